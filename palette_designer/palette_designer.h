@@ -1,0 +1,10 @@
+// palette_designer's document and its editing screen.
+#pragma once
+#include "video/modes.h"
+
+// The palette being designed: the program's only document.
+extern Palette ProgramPalette;
+
+// The palette editing screen: runs in mode 13h until the user leaves it,
+// then returns in text mode.
+void PaletteEditor();

@@ -1,0 +1,45 @@
+// DOS files and directories of the virtual PC.
+//
+// Paths are as DOS sees them: backslash separators, optional drive letter
+// (only C:), components of at most 8 + 3 characters (longer ones are cut as
+// DOS cuts them), letter case ignored. Drive C: is the root of a host folder
+// (VORTALE_DRIVE_C, or the starting directory); no path reaches outside it.
+// Files created get lower-case host names; existing files are found
+// whatever their case.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Opens a file like fopen. A bare name (no drive, no backslash) opened for
+// reading that is not in the current directory is also looked for in the
+// suite's data folder (help screens). Returns null on failure.
+std::FILE* DosOpen(const char* path, const char* mode);
+// Function 41h. Returns true when the file was deleted.
+bool DosDelete(const char* path);
+// Function 39h. Returns true when the directory was made.
+bool DosMakeDirectory(const char* path);
+// Replaces `to` with `from` in one step (both in the same directory);
+// used to save without ever leaving a half-written file behind.
+bool DosReplaceFile(const char* from, const char* to);
+
+constexpr uint8_t kDosAttrReadOnly = 0x01;
+constexpr uint8_t kDosAttrHidden = 0x02;
+constexpr uint8_t kDosAttrSystem = 0x04;
+constexpr uint8_t kDosAttrDirectory = 0x10;
+constexpr uint8_t kDosAttrArchive = 0x20;
+
+// The disk transfer area of a directory search (functions 4Eh / 4Fh).
+struct DosFindData {
+    char name[13];    // 8.3 name as DOS returns it: upper case, NUL-terminated
+    uint8_t attrib;   // attributes of the entry found
+    uint32_t size;    // file size in bytes
+    int handle;       // the search in progress (platform's own)
+};
+// Find first: `pattern` is a path whose last component may hold * and ?.
+// Normal files are always found; directories only when `attrib` has 10h;
+// read-only, hidden and system files only when `attrib` has those bits.
+// Returns true when an entry was found.
+bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find);
+bool DosFindNext(DosFindData* find);
+// Ends a search early (the platform keeps search state per handle).
+void DosFindClose(DosFindData* find);

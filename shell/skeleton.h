@@ -1,0 +1,45 @@
+// What every program of the suite does before, in and after main: the
+// launcher token, the title screen with its main menu, the unsaved-changes
+// questions and the exit handler.
+#pragma once
+#include <cstdint>
+
+// The argument the suite's shell starts each program with.
+extern const char kLauncherToken[];
+// 1 when the program was not started with the launcher token.
+extern int16_t StandaloneRun;
+// 1 when nothing is unsaved.
+extern uint8_t SavedFlag;
+
+constexpr int kExitQuit = 11;
+constexpr int kExitNoPointer = 0;
+
+// True when argv[1] is exactly the launcher token.
+bool StartedByLauncher(int argc, char** argv);
+
+// Registered with atexit: restores the timer tick vector, then runs the
+// program's own clean-up (ProgramExitHook) when one is set.
+void ToolExitHandler();
+extern void (*ProgramExitHook)();
+// The handler of failed allocations: text mode, message, exit(1).
+void NewHandlerMessage();
+
+// One program's title screen and main menu.
+struct TitleScreen {
+    int16_t x, w, h;            // window interior: columns x..x+w-1, rows 3..3+h-1
+    const char* lines[4];       // title, version, two credit lines (padded to w)
+    int16_t itemColumn;
+    const char* const* items;   // written from row 8 down
+    int16_t count;
+};
+// Draws the title bar, the menu-bar line, the window with its title box and
+// items, runs VerticalMenu from `current`, closes the window and returns the
+// choice (0 for Esc).
+int16_t RunTitleMenu(const TitleScreen& screen, int16_t current);
+// MessageBox(question, "  (Y)es  (N)o", 30000): true only for 'Y' or 'y'.
+bool AskYesNo(const char* question);
+// The quit rule: true when the program may end (nothing unsaved, or the
+// user answered yes to "Unsaved changes--Really Quit?").
+bool ConfirmQuit();
+// Lets the platform ask before the window is closed with unsaved changes.
+void InstallCloseHandling();
