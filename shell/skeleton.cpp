@@ -1,0 +1,86 @@
+// The skeleton every program of the suite shares: the launcher token, the
+// exit handler, the title screen with its main menu and the questions
+// asked before changes are thrown away.
+#include "shell/skeleton.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "input/timer.h"
+#include "platform/system.h"
+#include "textui/text_screen.h"
+#include "textui/windows.h"
+#include "video/modes.h"
+
+const char kLauncherToken[] = "wIsP";
+int16_t StandaloneRun = 0;
+uint8_t SavedFlag = 1;
+void (*ProgramExitHook)() = nullptr;
+
+namespace {
+
+constexpr int16_t kTitleBarAttr = 0x4F;
+constexpr int16_t kMenuBarAttr = 0x1F;
+constexpr int16_t kTitleBoxAttr = 0x2F;
+
+// Row 0: the suite's name near the middle of an 80-character line.
+constexpr const char kTitleBar[] =
+    "                              V O R T A L E  V3.00                              ";
+// Row 1: only drawn; no program reacts to it.
+constexpr const char kMenuBar[] =
+    "  Palette  Block  Monster  Map  Character  Image  Sound  Integrator  Main  Help ";
+static_assert(sizeof kTitleBar == 81 && sizeof kMenuBar == 81, "both lines fill the 80 columns");
+
+bool HasUnsavedChanges() { return SavedFlag == 0; }
+
+}  // namespace
+
+bool StartedByLauncher(int argc, char** argv) {
+    return argc >= 2 && argv[1] != nullptr && std::strcmp(argv[1], kLauncherToken) == 0;
+}
+
+void ToolExitHandler() {
+    // The BIOS user tick goes back to what it was before InitPointer.
+    Timer.Restore();
+    if (ProgramExitHook != nullptr) ProgramExitHook();
+}
+
+void NewHandlerMessage() {
+    SetTextMode();
+    std::fputs("VT:Not Enough Memory! (new operator)\n", stdout);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
+    WriteText(0, 0, kTitleBarAttr, kTitleBar);
+    WriteText(0, 1, kMenuBarAttr, kMenuBar);
+    std::vector<uint8_t> save(WindowBufferSize(screen.w, screen.h));
+    const int16_t background = OpenWindow(screen.x, 3, screen.w, screen.h, save.data());
+    // The title box: four lines of exactly w characters.
+    for (int i = 0; i < 4; ++i) {
+        std::string line = screen.lines[i] != nullptr ? screen.lines[i] : "";
+        line.resize(static_cast<std::size_t>(screen.w > 0 ? screen.w : 0), ' ');
+        WriteText(screen.x, static_cast<int16_t>(3 + i), kTitleBoxAttr, line.c_str());
+    }
+    for (int i = 0; i < screen.count; ++i)
+        WriteText(screen.itemColumn, static_cast<int16_t>(8 + i), background + 14, screen.items[i]);
+    const int16_t choice = VerticalMenu(screen.x, 8, screen.w, screen.count, current);
+    CloseWindow(screen.x, 3, screen.w, screen.h, save.data());
+    return choice;
+}
+
+bool AskYesNo(const char* question) {
+    const uint8_t answer = MessageBox(question, "  (Y)es  (N)o", 30000) & 0xFF;
+    return answer == 'Y' || answer == 'y';
+}
+
+bool ConfirmQuit() {
+    if (SavedFlag) return true;
+    return AskYesNo("Unsaved changes--Really Quit?");
+}
+
+void InstallCloseHandling() { PlatformSetCloseHandling(HasUnsavedChanges, kExitQuit); }
