@@ -1,5 +1,6 @@
 // The palette editing screen: the main loop on keys and pointer, the rocker
 // keys with their repeat, the buttons, and drag and drop on the bar.
+#include "input/globals.h"
 #include "input/pointer.h"
 #include "input/ticks.h"
 #include "palette_designer/palette_designer.h"
@@ -255,6 +256,6 @@ void PaletteEditor() {
             }
         }
     }
-    ShowPointer(0);
+    Pointer.Hide();
     SetTextMode();
 }
