@@ -1,0 +1,14 @@
+// The host's mouse and joystick as the virtual PC's mouse driver and game
+// port see them.
+#pragma once
+#include <cstdint>
+
+// The host pointer is at (x, y) of the window: the program's pointer is
+// sent the movement that brings it there.
+void HostPointerAt(int x, int y);
+// Host buttons held: bit 0 left, bit 1 right, bit 2 middle.
+void HostButtons(uint16_t buttons);
+// Opens the first joystick, if any, and puts it on the game port.
+void OpenJoystick();
+// Reads the joystick's axes and buttons into the game port.
+void ReadJoystick();

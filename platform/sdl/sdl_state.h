@@ -1,0 +1,53 @@
+// The SDL back end's own state, shared by its files: the window and what it
+// last showed, the pacing of service points, and the joystick.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/common/render.h"
+
+struct SdlState {
+    bool started = false;
+    bool stopped = false;          // after exit: the window is gone, nothing is shown
+    std::string programName;
+
+    // Window.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    uint32_t textureFormat = 0;
+    SDL_Rect viewport = {0, 0, 0, 0};  // where the screen lands, in window coordinates
+    bool fullScreen = false;
+    bool hostPointerInside = false;
+
+    // What the window shows now; a present happens only when one differs.
+    bool shownValid = false;
+    uint8_t shownMode = 0;
+    uint32_t shownChanges = 0;
+    int shownCursorColumn = 0;
+    int shownCursorRow = 0;
+    bool shownBlinkOn = true;
+    std::vector<uint8_t> shownMemory;
+    bool blinkMatters = false;     // the screen shown has blinking text or a cursor
+    RgbImage image;                // reused frame buffer
+
+    // Pacing, in microseconds of the program clock (real time since start).
+    uint64_t lastActivity = 0;     // last input event or blocking call
+    uint64_t lastServiceReturn = 0;
+    uint64_t lastPump = 0;
+    uint64_t nextFrameCheck = 0;
+    uint64_t delayTarget = 0;      // where the last delay ended, for back-to-back delays
+
+    // Mouse buttons held (bit 0 left, 1 right, 2 middle).
+    uint16_t buttons = 0;
+
+    // The first joystick, read at each pump.
+    SDL_Joystick* joystick = nullptr;
+};
+
+SdlState& Sdl();
