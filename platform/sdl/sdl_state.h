@@ -14,8 +14,17 @@ struct SdlState {
     bool stopped = false;          // after exit: the window is gone, nothing is shown
     std::string programName;
 
-    // Window.
+    // Window. Without a GPU the screen is scaled into the window's own
+    // surface (the X server's shared memory) and only the part that changed
+    // is sent; with a GPU, or when SDL_RENDER_DRIVER asks for one, an SDL
+    // renderer draws it.
     SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;    // the window's surface, when drawing into it
+    bool surfaceStale = true;          // get the surface again (after a resize)
+    std::vector<int> columnSource;     // per surface column of the screen area: image column
+    std::vector<int> rowSource;        // per surface row of the screen area: image row
+    SDL_Rect surfaceArea = {0, 0, 0, 0};  // the screen area in surface pixels
+    RgbImage shownImage;               // the frame on the surface now
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;

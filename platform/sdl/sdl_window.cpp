@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/common/machine.h"
 #include "platform/common/render.h"
@@ -29,15 +30,20 @@ bool HostHasGpu() {
     return any;
 }
 
-// Without a GPU, SDL's OpenGL renderer is drawn by the CPU and the window
-// surface is by default itself an OpenGL texture: both cost far more than
-// SDL's own software renderer blitting into the X server's shared memory.
-// The user's SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still win.
+// Without a GPU, SDL's OpenGL renderer is drawn by the CPU, and by default
+// SDL even makes the window's surface an OpenGL texture: both cost far more
+// than scaling the screen straight into the X server's shared memory and
+// sending only what changed. So the screen is drawn into the window's
+// surface unless there is a GPU or the user names a renderer with
+// SDL_RENDER_DRIVER; SDL_FRAMEBUFFER_ACCELERATION, when set, still wins.
+bool UseRenderer() {
+    const char* driver = std::getenv("SDL_RENDER_DRIVER");
+    return (driver != nullptr && *driver != '\0') || HostHasGpu();
+}
+
 void ChooseRenderPath() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (HostHasGpu()) return;
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (!HostHasGpu()) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 struct Placement {
@@ -122,22 +128,125 @@ uint32_t TextureFormatFor(SDL_Window* window) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-void Draw(SdlState& s) {
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(s.renderer, &outputW, &outputH);
-    const SDL_Rect out = OutputViewport(outputW, outputH);
+// Where the screen area lies in window coordinates, for the pointer.
+void SetViewport(SdlState& s, const SDL_Rect& area, int outputW, int outputH) {
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(s.window, &windowW, &windowH);
-    if (outputW > 0 && outputH > 0) {
-        s.viewport.x = out.x * windowW / outputW;
-        s.viewport.y = out.y * windowH / outputH;
-        s.viewport.w = out.w * windowW / outputW;
-        s.viewport.h = out.h * windowH / outputH;
+    if (outputW <= 0 || outputH <= 0) return;
+    s.viewport.x = area.x * windowW / outputW;
+    s.viewport.y = area.y * windowH / outputH;
+    s.viewport.w = area.w * windowW / outputW;
+    s.viewport.h = area.h * windowH / outputH;
+}
+
+void DrawWithRenderer(SdlState& s) {
+    if (EnsureTexture(s, s.image.width, s.image.height)) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
+            SDL_ConvertPixels(s.image.width, s.image.height, SDL_PIXELFORMAT_RGB24, s.image.pixels.data(),
+                              s.image.width * 3, s.textureFormat, pixels, pitch);
+            SDL_UnlockTexture(s.texture);
+        }
     }
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputW, &outputH);
+    const SDL_Rect area = OutputViewport(outputW, outputH);
+    SetViewport(s, area, outputW, outputH);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
-    if (s.texture) SDL_RenderCopy(s.renderer, s.texture, nullptr, &out);
+    if (s.texture) SDL_RenderCopy(s.renderer, s.texture, nullptr, &area);
     SDL_RenderPresent(s.renderer);
+}
+
+// The smallest box of `now` that differs from `shown` (same size); false
+// when they are the same.
+bool ChangedBox(const RgbImage& now, const RgbImage& shown, SDL_Rect* box) {
+    const size_t rowBytes = static_cast<size_t>(now.width) * 3;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < now.height; ++y) {
+        if (std::memcmp(&now.pixels[y * rowBytes], &shown.pixels[y * rowBytes], rowBytes) != 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    if (top < 0) return false;
+    int left = now.width, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* a = &now.pixels[y * rowBytes];
+        const uint8_t* b = &shown.pixels[y * rowBytes];
+        for (int x = 0; x < left; ++x) {
+            if (std::memcmp(a + x * 3, b + x * 3, 3) != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = now.width - 1; x > right; --x) {
+            if (std::memcmp(a + x * 3, b + x * 3, 3) != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    *box = {left, top, right - left + 1, bottom - top + 1};
+    return true;
+}
+
+// Scales the image into the window's surface (nearest pixel) and sends the
+// part that changed since the last frame to the X server.
+void DrawIntoSurface(SdlState& s) {
+    bool full = false;
+    if (s.surfaceStale || !s.surface) {
+        s.surface = SDL_GetWindowSurface(s.window);
+        s.surfaceStale = false;
+        full = true;
+    }
+    SDL_Surface* surface = s.surface;
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    const RgbImage& image = s.image;
+    const SDL_Rect area = OutputViewport(surface->w, surface->h);
+    if (area.w <= 0 || area.h <= 0) return;
+    if (area.x != s.surfaceArea.x || area.y != s.surfaceArea.y || area.w != s.surfaceArea.w ||
+        area.h != s.surfaceArea.h || static_cast<int>(s.columnSource.size()) != area.w ||
+        s.shownImage.width != image.width || s.shownImage.height != image.height) {
+        full = true;
+    }
+    SDL_Rect box = {0, 0, image.width, image.height};
+    if (full) {
+        s.surfaceArea = area;
+        SetViewport(s, area, surface->w, surface->h);
+        s.columnSource.resize(area.w);
+        s.rowSource.resize(area.h);
+        for (int x = 0; x < area.w; ++x) s.columnSource[x] = static_cast<int>(int64_t{x} * image.width / area.w);
+        for (int y = 0; y < area.h; ++y) s.rowSource[y] = static_cast<int>(int64_t{y} * image.height / area.h);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    } else if (!ChangedBox(image, s.shownImage, &box)) {
+        return;
+    }
+    // The surface columns and rows whose source lies in the box.
+    int x0 = 0, x1 = area.w, y0 = 0, y1 = area.h;
+    while (x0 < area.w && s.columnSource[x0] < box.x) ++x0;
+    while (x1 > x0 && s.columnSource[x1 - 1] >= box.x + box.w) --x1;
+    while (y0 < area.h && s.rowSource[y0] < box.y) ++y0;
+    while (y1 > y0 && s.rowSource[y1 - 1] >= box.y + box.h) --y1;
+
+    const SDL_PixelFormat* f = surface->format;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* sourceRow = &image.pixels[static_cast<size_t>(s.rowSource[y]) * image.width * 3];
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<size_t>(area.y + y) * surface->pitch) +
+                    area.x;
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = sourceRow + s.columnSource[x] * 3;
+            out[x] = (uint32_t{p[0]} << f->Rshift) | (uint32_t{p[1]} << f->Gshift) | (uint32_t{p[2]} << f->Bshift) |
+                     f->Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect sent = full ? SDL_Rect{0, 0, surface->w, surface->h}
+                               : SDL_Rect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
+    if (sent.w > 0 && sent.h > 0) SDL_UpdateWindowSurfaceRects(s.window, &sent, 1);
 }
 
 bool ScreenBlinks(const Machine& m) {
@@ -177,11 +286,11 @@ void OpenWindow() {
     if (p.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.fullScreen = p.fullScreen;
     s.window = SDL_CreateWindow(s.programName.c_str(), p.x, p.y, p.w, p.h, flags);
-    if (s.window) {
+    if (s.window && (UseRenderer() || SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(s.window)) != 4)) {
         s.renderer = SDL_CreateRenderer(s.window, -1, 0);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!s.window || !s.renderer) {
+    if (!s.window) {
         std::fprintf(stderr, "%s: cannot open a window: %s\n", s.programName.c_str(), SDL_GetError());
         std::_Exit(1);
     }
@@ -202,11 +311,12 @@ void CloseWindow() {
     s.texture = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
+    s.surface = nullptr;
 }
 
 bool PresentIfChanged(uint64_t now, bool force) {
     SdlState& s = Sdl();
-    if (!s.renderer) return false;
+    if (!s.window) return false;
     const Machine& m = TheMachine();
     const bool blinkOn = BlinkOnAt(now);
     size_t size = 0;
@@ -218,16 +328,12 @@ bool PresentIfChanged(uint64_t now, bool force) {
     if (!changed) return false;
 
     RenderScreen(m, blinkOn, s.image);
-    if (EnsureTexture(s, s.image.width, s.image.height)) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
-            SDL_ConvertPixels(s.image.width, s.image.height, SDL_PIXELFORMAT_RGB24, s.image.pixels.data(),
-                              s.image.width * 3, s.textureFormat, pixels, pitch);
-            SDL_UnlockTexture(s.texture);
-        }
+    if (s.renderer) {
+        DrawWithRenderer(s);
+    } else {
+        DrawIntoSurface(s);
+        std::swap(s.image, s.shownImage);  // the next frame is compared with this one
     }
-    Draw(s);
 
     s.shownValid = true;
     s.shownMode = m.videoMode;
@@ -245,7 +351,10 @@ uint64_t NextBlinkChange(uint64_t now) {
     return (now / kBlinkPhaseMicros + 1) * kBlinkPhaseMicros;
 }
 
-void InvalidateWindow() { Sdl().shownValid = false; }
+void InvalidateWindow() {
+    Sdl().shownValid = false;
+    Sdl().surfaceStale = true;
+}
 
 void ToggleFullScreen() {
     SdlState& s = Sdl();
