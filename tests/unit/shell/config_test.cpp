@@ -1,0 +1,97 @@
+// The work-area record: vt.cfg read at start and written at exit, whatever
+// the file holds, and fixed-size data files read by name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/config.h"
+#include "tests/unit/textui/screen_probe.h"
+
+namespace {
+
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartHeadlessSession("");
+        std::memcpy(savedWorkDir_, WorkDir, sizeof savedWorkDir_);
+        hadConfig_ = std::filesystem::exists("vt.cfg");
+        if (hadConfig_) savedConfig_ = probe::ReadHostFile("vt.cfg");
+        std::filesystem::remove("vt.cfg");
+    }
+    void TearDown() override {
+        std::memcpy(WorkDir, savedWorkDir_, sizeof savedWorkDir_);
+        std::filesystem::remove("vt.cfg");
+        if (hadConfig_) std::ofstream("vt.cfg", std::ios::binary) << savedConfig_;
+    }
+    static void WriteConfig(const std::string& bytes) { std::ofstream("vt.cfg", std::ios::binary) << bytes; }
+
+private:
+    char savedWorkDir_[kWorkDirSize];
+    bool hadConfig_ = false;
+    std::string savedConfig_;
+};
+
+TEST_F(ConfigFile, MissingFileMeansTheCurrentDirectory) {
+    std::memset(WorkDir, 'x', sizeof WorkDir);
+    ConfigData config;
+    for (int i = 0; i < kWorkDirSize; ++i) {
+        EXPECT_EQ(WorkDir[i], 0) << i;
+        EXPECT_EQ(config.record[i], 0) << i;
+    }
+}
+
+TEST_F(ConfigFile, ShortFileFillsWhatItHolds) {
+    WriteConfig("WORK\\");  // five bytes, no NUL
+    ConfigData config;
+    EXPECT_STREQ(WorkDir, "WORK\\");
+    EXPECT_EQ(std::memcmp(config.record, "WORK\\", 5), 0);
+    for (int i = 5; i < kWorkDirSize; ++i) EXPECT_EQ(config.record[i], 0) << i;
+}
+
+TEST_F(ConfigFile, RecordWithoutNulGivesATerminatedWorkDir) {
+    WriteConfig(std::string(60, 'A'));  // longer than the record, no NUL
+    ConfigData config;
+    EXPECT_EQ(std::string(WorkDir), std::string(kWorkDirSize - 1, 'A'));
+    EXPECT_EQ(config.record[kWorkDirSize - 1], 'A');
+}
+
+TEST_F(ConfigFile, WrittenBackWithTheOldBytesAfterTheText) {
+    WriteConfig(std::string("OLDDIR\\", 7) + std::string(1, '\0') + std::string(43, 'z'));
+    {
+        ConfigData config;
+        EXPECT_STREQ(WorkDir, "OLDDIR\\");
+        std::strcpy(WorkDir, "C:\\GAMES\\");
+    }
+    const std::string written = probe::ReadHostFile("vt.cfg");
+    ASSERT_EQ(written.size(), 51u);
+    EXPECT_EQ(written.substr(0, 10), std::string("C:\\GAMES\\\0", 10));
+    EXPECT_EQ(written.substr(10), std::string(41, 'z'));
+    EXPECT_FALSE(std::filesystem::exists("vtsave.tmp"));
+}
+
+TEST_F(ConfigFile, FirstRunWritesAnEmptyRecord) {
+    {
+        ConfigData config;
+    }
+    EXPECT_EQ(probe::ReadHostFile("vt.cfg"), std::string(51, '\0'));
+}
+
+TEST(ReadFixedFile, ReadsWhatIsThereAndLeavesTheRest) {
+    StartHeadlessSession("");
+    probe::TempFolder folder("rffold");
+    folder.File("short.pal", "abc");
+    folder.File("long.pal", std::string(1000, 'L'));
+    uint8_t buffer[8];
+    std::memset(buffer, '.', sizeof buffer);
+    EXPECT_EQ(ReadFixedFile("short", ".pal", folder.Dos().c_str(), sizeof buffer, buffer), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 8), "abc.....");
+    EXPECT_EQ(ReadFixedFile("long", ".pal", folder.Dos().c_str(), 4, buffer), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 8), "LLLL....");
+    EXPECT_EQ(ReadFixedFile("none", ".pal", folder.Dos().c_str(), 4, buffer), 0);
+    EXPECT_EQ(ReadFixedFile("short", ".pal", std::string(200, 'D').c_str(), 4, buffer), 0);
+}
+
+}  // namespace
