@@ -1,0 +1,131 @@
+// What the headless back end writes: text dumps and screenshots; and the
+// suite's programs started from a headless run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/common/machine.h"
+#include "platform/common/test_support.h"
+#include "platform/headless/text_dump.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string TempDir() {
+    char pattern[] = "/tmp/vortale-out-XXXXXX";
+    return mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+}
+
+TEST(TextDump, TwentyFiveLinesOfTextABlankLineAndTwentyFiveLinesOfHexAttributes) {
+    StartHeadlessSession("");
+    uint8_t* text = TextMemory();
+    const uint8_t cells[][2] = {{'A', 0x1E}, {0x00, 0x4F}, {0xC9, 0x07}, {0xB0, 0x70}, {0x01, 0x8F}, {0xFF, 0xFF}};
+    for (int i = 0; i < 6; ++i) {
+        text[i * 2] = cells[i][0];
+        text[i * 2 + 1] = cells[i][1];
+    }
+    text[(24 * 80 + 79) * 2] = 0xE1;  // the last cell: German sharp s / beta
+    const std::string dump = TextDumpOf(TheMachine());
+
+    std::istringstream in(dump);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 51u);
+    std::string plain;  // a row of attribute 07h
+    for (int i = 0; i < 80; ++i) plain += "07";
+    EXPECT_EQ(dump.back(), '\n');
+    EXPECT_EQ(lines[0].substr(0, 13), "A \xE2\x95\x94\xE2\x96\x91\xE2\x98\xBA\xC2\xA0");  // A, blank, ╔, ░, ☺, nbsp
+    EXPECT_EQ(lines[1], std::string(80, ' '));
+    EXPECT_EQ(lines[24], std::string(79, ' ') + "\xC3\x9F");
+    EXPECT_EQ(lines[25], "");
+    EXPECT_EQ(lines[26], "1E4F07708FFF" + plain.substr(12));
+    for (int row = 26; row < 51; ++row) {
+        ASSERT_EQ(lines[row].size(), 160u);
+        EXPECT_EQ(lines[row].find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    }
+    EXPECT_EQ(lines[50], plain);
+}
+
+TEST(HeadlessOutput, ScriptWritesTextDumpsAndScreenshotsOfEitherMode) {
+    const std::string dir = TempDir();
+    const std::string script = "textdump " + dir + "/screen.txt\n"
+                               "screenshot " + dir + "/text.png\n"
+                               "wait 100\n"
+                               "screenshot " + dir + "/graphics.png\n"
+                               "wait 100\n";
+    StartHeadlessSession(script.c_str());
+    TextMemory()[0] = 'Q';
+    DelayMilliseconds(50);
+    EXPECT_EQ(ReadFile(dir + "/screen.txt"), TextDumpOf(TheMachine()));
+    BiosSetVideoMode(0x13);
+    DelayMilliseconds(100);
+    // PNG width and height from the IHDR chunk.
+    const auto size = [](const std::string& png) {
+        if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return std::pair<int, int>(0, 0);
+        const auto be = [&](int at) {
+            return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+                   (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+        };
+        return std::pair<int, int>(be(16), be(20));
+    };
+    EXPECT_EQ(size(ReadFile(dir + "/text.png")), (std::pair<int, int>(720, 400)));
+    EXPECT_EQ(size(ReadFile(dir + "/graphics.png")), (std::pair<int, int>(320, 200)));
+    fs::remove_all(dir);
+}
+
+TEST(HeadlessOutputDeathTest, AnUnwritableFileEndsTheRun) {
+    EXPECT_EXIT(
+        {
+            StartHeadlessSession("textdump /nonexistent-dir/x.txt");
+            ServicePoint();
+        },
+        testing::ExitedWithCode(2), "line 1: cannot write the text dump /nonexistent-dir/x.txt");
+}
+
+TEST(Exec, ProgramsAreLookedForBesideThisOneByBareName) {
+    EXPECT_TRUE(DosProgramExists("unit_platform"));
+    EXPECT_FALSE(DosProgramExists("no_such_program"));
+    EXPECT_FALSE(DosProgramExists("../bin/unit_platform"));
+    EXPECT_FALSE(DosProgramExists(""));
+    EXPECT_EQ(DosExec("no_such_program", "wIsP"), -1);
+    EXPECT_EQ(DosExec("/bin/sh", "-c"), -1);
+}
+
+// Runs only in the program that Exec.AStartedProgramTakesUpTheScript starts.
+TEST(Exec, ChildSideOfTheHandOver) {
+    if (std::getenv("VORTALE_SCRIPT_RESUME") == nullptr) GTEST_SKIP() << "runs as the started program";
+    EXPECT_EQ(BiosReadKey(), 0x3062);  // 'b', the key after the one its parent read
+    EXPECT_GE(TheMachine().clockMicros, 50000u);
+    DelayMilliseconds(3000);
+}
+
+TEST(Exec, AStartedProgramTakesUpTheScriptWhereItIsAndHandsItBack) {
+    StartHeadlessSession("key a\nkey b\nkey c\nwait 100");
+    EXPECT_EQ(BiosReadKey(), 0x1E61);
+    const uint64_t before = TheMachine().clockMicros;
+    EXPECT_EQ(DosExec("unit_platform", "--gtest_filter=Exec.ChildSideOfTheHandOver"), 0);
+    // The child read 'b' and let three seconds pass; this program goes on
+    // from there.
+    EXPECT_GE(TheMachine().clockMicros, before + 3000000);
+    EXPECT_EQ(BiosReadKey(), 0x2E63);
+}
+
+}  // namespace
