@@ -58,8 +58,9 @@ uint8_t RedOf(uint32_t pixel) {
 const Rgb kFace{33, 33, 33}, kRed{43, 0, 0}, kBlack{0, 0, 0}, kGreen{8, 48, 24}, kLight{28, 28, 28};
 const Rgb kBrightRed{48, 0, 0};
 
-// Into the editor from the main menu (Choose is highlighted at start).
-const std::string kEnterEditor = "key Down\nkey Down\nkey Enter\n";
+// Into the editor from the main menu (Choose is highlighted at start), and
+// past its fade-in (65 frames at 70 Hz).
+const std::string kEnterEditor = "key Down\nkey Down\nkey Enter\nwait 1200\n";
 // Back in the menu after leaving the editor, Save is highlighted: save under
 // `name`, then Quit (highlighted after a save).
 std::string SaveAndQuit(const std::string& name) {
@@ -229,7 +230,9 @@ TEST_F(PaletteEditorSession, TypedValuesWithEnterAndEscapeAndOutOfRange) {
     ASSERT_EQ(saved.size(), 768u);
     EXPECT_EQ(EntryOf(saved, 1), (Rgb{7, 7, start[5]}));
     for (int i = 0; i < 768; ++i) {
-        if (i < 3 || i > 5) ASSERT_EQ(saved[i], start[i]) << i;
+        if (i < 3 || i > 5) {
+            ASSERT_EQ(saved[i], start[i]) << i;
+        }
     }
     // "Enter new value:" on a green label in the status well while typing.
     const Picture typing = Shot("typing.png");
@@ -308,7 +311,7 @@ TEST_F(PaletteEditorSession, MoveAndCopyLabelsDiffer) {
 }
 
 TEST_F(PaletteEditorSession, HelpButtonShowsTheHelpScreenAndComesBack) {
-    const SessionResult r = Run(kEnterEditor + "click 40 64\nwait 100\ntextdump help.txt\nkey Space\nwait 100\n"
+    const SessionResult r = Run(kEnterEditor + "click 40 64\nwait 100\ntextdump help.txt\nkey Space\nwait 1200\n"
                                 "screenshot back.png\nkey Esc\ntextdump menu.txt\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump help = ReadTextDump(area + "/help.txt");
@@ -327,7 +330,7 @@ TEST_F(PaletteEditorSession, HelpButtonShowsTheHelpScreenAndComesBack) {
 
 TEST_F(PaletteEditorSession, MenuButtonAndEscReturnToTheMenuAndQuitAsksAfterAChange) {
     const SessionResult r = Run(kEnterEditor + "click 40 76\nwait 100\ntextdump menu1.txt\n"
-                                "key Up\nkey Enter\nclick 50 110\ntype 5\nkey Enter\nkey Esc\n"
+                                "key Up\nkey Enter\nwait 1200\nclick 50 110\ntype 5\nkey Enter\nkey Esc\n"
                                 "textdump menu2.txt\nkey Esc\ntextdump ask.txt\nkey n\ntextdump after.txt\n"
                                 "key Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -350,13 +353,13 @@ TEST_F(PaletteEditorSession, ChangingTheDeskGreyRedrawsTheScreenInNewColours) {
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture before = Shot("before.png"), after = Shot("after.png");
     const uint32_t reddish = Shown({50, 33, 33});
-    EXPECT_EQ(before.Pixel(40, 80), Shown(kFace));                // button panel face
-    EXPECT_NE(after.Pixel(40, 80), reddish);
-    EXPECT_NE(after.Pixel(40, 80), Shown(kFace));
+    EXPECT_EQ(before.Pixel(40, 70), Shown(kFace));                // button panel face between the buttons
+    EXPECT_NE(after.Pixel(40, 70), reddish);
+    EXPECT_NE(after.Pixel(40, 70), Shown(kFace));
     // All of the desk moved to the new grey: panel, well margins, corners.
-    EXPECT_EQ(after.Pixel(29, 59), after.Pixel(40, 80));
-    EXPECT_EQ(after.Pixel(30, 30), after.Pixel(40, 80));
-    EXPECT_EQ(after.Pixel(193, 100), after.Pixel(40, 80));
+    EXPECT_EQ(after.Pixel(29, 59), after.Pixel(40, 70));
+    EXPECT_EQ(after.Pixel(30, 30), after.Pixel(40, 70));
+    EXPECT_EQ(after.Pixel(193, 100), after.Pixel(40, 70));
     // The screen was cleared in black first.
     EXPECT_EQ(before.Pixel(5, 5), Shown(EntryOf(start, 0)));
     EXPECT_EQ(after.Pixel(5, 5), Shown(kBlack));

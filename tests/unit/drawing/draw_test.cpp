@@ -133,6 +133,7 @@ TEST_F(DrawTest, HighCharacterCodesUseTheirOwnGlyphs) {
     // Codes 128..255 draw from the second half of the 256-glyph table.
     DrawChar8(100, 100, 1, 0xDB);  // the full block of code page 437
     EXPECT_EQ(LitPixels(), GlyphPixels(0xDB, 100, 100));
+    EXPECT_EQ(LitPixels().size(), 64u);
     std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
     DrawText8(100, 100, 1, "\xB0");
     EXPECT_EQ(LitPixels(), GlyphPixels(0xB0, 100, 100));

@@ -161,7 +161,9 @@ TEST_F(IconTest, LitButtonsHaveNoRimAndGreenLettering) {
         for (int x = 0; x < 36; ++x) {
             const uint8_t pixel = GetPixel(x, r);
             EXPECT_TRUE(pixel == 1 || pixel == 8 || pixel == 9) << x << "," << r;
-            if (kButtonRows[r][x] != 'r') EXPECT_EQ(pixel, 1);
+            if (kButtonRows[r][x] != 'r') {
+                EXPECT_EQ(pixel, 1);
+            }
         }
     }
 }
