@@ -33,6 +33,9 @@ constexpr uint64_t kBusyGapMicros = 500;
 constexpr uint64_t kPumpMicros = 1000;
 // A delay shorter than this is slept without reading events.
 constexpr uint64_t kShortSleepMicros = 2000;
+// How far a run of back-to-back delays may take the program clock ahead of
+// real time.
+constexpr uint64_t kDelayLeadMicros = kRetraceMicros;
 // The longest sleep without looking at the clock again.
 constexpr uint64_t kLongestSleepMicros = 250000;
 
@@ -65,6 +68,7 @@ bool Started() {
 uint64_t Catch(uint64_t now) {
     SdlState& s = Sdl();
     AdvanceClockTo(now);
+    TellButtons(now);
     if (now >= s.nextFrameCheck) {
         PresentIfChanged(now);
         s.nextFrameCheck = NextFrameBoundary(now);
@@ -78,6 +82,8 @@ uint64_t NextWake(uint64_t now) {
     uint64_t wake = TickTime(TheMachine().ticksDelivered + 1);
     const uint64_t blink = NextBlinkChange(now);
     if (blink != 0 && blink < wake) wake = blink;
+    const uint64_t button = TellButtons(now);
+    if (button != 0 && button < wake) wake = button;
     if (wake > now + kLongestSleepMicros) wake = now + kLongestSleepMicros;
     return wake;
 }
@@ -88,6 +94,7 @@ void Doze(uint64_t now) {
     WaitForEvents(NextWake(now));
     now = NowMicros();
     AdvanceClockTo(now);
+    TellButtons(now);
     PresentIfChanged(now);
 }
 
@@ -134,29 +141,37 @@ void DelaySdl(uint32_t ms) {
     SdlState& s = Sdl();
     uint64_t now = NowMicros();
     // A delay that follows the previous one at once starts where that one
-    // was due to end, so that loops paced by short delays (a cursor blink
-    // counted in 1 ms steps) keep their rate.
-    uint64_t start = now;
-    if (now - s.lastServiceReturn < kBusyGapMicros && s.delayTarget + 5 * kShortSleepMicros >= now &&
-        s.delayTarget <= now) {
-        start = s.delayTarget;
-    }
+    // ended, so that loops paced by short delays (a cursor blink counted in
+    // 1 ms steps) keep their rate. Such a run of delays lets the program
+    // clock go up to one frame ahead of real time and sleeps once a frame:
+    // a host thread cannot wake a thousand times a second for nothing.
+    const bool followsDelay =
+        now - s.lastServiceReturn < kBusyGapMicros && s.delayTarget + kDelayLeadMicros >= now;
+    const uint64_t start = followsDelay ? s.delayTarget : now;
     const uint64_t target = start + uint64_t{ms} * 1000;
-    PresentIfChanged(now);
-    while (now < target) {
-        if (now - s.lastPump >= kPumpMicros) PumpEvents(now);
-        Catch(now);
-        if (target - now <= kShortSleepMicros) {
-            SleepUntilMicros(target);
-        } else {
-            uint64_t wake = NextWake(now);
-            if (wake > target - kShortSleepMicros / 2) wake = target - kShortSleepMicros / 2;
-            WaitForEvents(wake);
+    s.delayTarget = target;
+    if (now - s.lastPump >= kPumpMicros) PumpEvents(now);
+    if (followsDelay && target <= now + kDelayLeadMicros) {
+        AdvanceClockTo(target);
+    } else {
+        // The sleep does not wake for timer ticks: those that fall due are
+        // delivered at the next wake, which the waiting program cannot tell.
+        while (now < target) {
+            Catch(now);
+            if (!followsDelay && target - now <= kShortSleepMicros) {
+                SleepUntilMicros(target);  // a lone short delay: to the microsecond
+            } else {
+                uint64_t wake = target;
+                const uint64_t blink = NextBlinkChange(now);
+                if (blink != 0 && blink < wake) wake = blink;
+                const uint64_t button = TellButtons(now);
+                if (button != 0 && button < wake) wake = button;
+                WaitForEvents(wake);
+            }
+            now = NowMicros();
         }
-        now = NowMicros();
     }
     Catch(now);
-    s.delayTarget = target;
     s.lastActivity = now;
     s.lastServiceReturn = NowMicros();
 }

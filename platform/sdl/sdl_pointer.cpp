@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/common/machine.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 // A stick at rest reads about 250 on the game port, its full travel 0..500.
 constexpr int kStickCentre = 250;
+// Each button change is held this long before the next is told: the
+// programs poll the button state, and a press and release that arrive
+// together (a quick click, a touchpad tap) would otherwise never be seen.
+constexpr uint64_t kButtonHoldMicros = 50000;
 
 uint16_t StickCount(int16_t axis) {
     return static_cast<uint16_t>(kStickCentre + (static_cast<int>(axis) * kStickCentre) / 32768);
@@ -30,7 +35,21 @@ void HostButtons(uint16_t buttons) {
     SdlState& s = Sdl();
     if (buttons == s.buttons) return;
     s.buttons = buttons;
-    MouseSetButtons(buttons);
+    s.buttonsDue.push_back(buttons);
+    TellButtons(NowMicros());
+}
+
+uint64_t TellButtons(uint64_t now) {
+    SdlState& s = Sdl();
+    if (s.buttonsDue.empty()) return 0;
+    const uint64_t due = s.buttonsToldAt + kButtonHoldMicros;
+    if (s.buttonsToldAt != 0 && now < due) return due;
+    s.buttonsTold = s.buttonsDue.front();
+    s.buttonsDue.erase(s.buttonsDue.begin());
+    s.buttonsToldAt = now;
+    s.lastActivity = now;
+    MouseSetButtons(s.buttonsTold);
+    return s.buttonsDue.empty() ? 0 : now + kButtonHoldMicros;
 }
 
 void OpenJoystick() {

@@ -8,6 +8,9 @@
 void HostPointerAt(int x, int y);
 // Host buttons held: bit 0 left, bit 1 right, bit 2 middle.
 void HostButtons(uint16_t buttons);
+// Tells the program the button changes that are due. Returns when the next
+// one falls due, or 0 when none is waiting.
+uint64_t TellButtons(uint64_t now);
 // Opens the first joystick, if any, and puts it on the game port.
 void OpenJoystick();
 // Reads the joystick's axes and buttons into the game port.

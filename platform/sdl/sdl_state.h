@@ -52,8 +52,12 @@ struct SdlState {
     uint64_t nextFrameCheck = 0;
     uint64_t delayTarget = 0;      // where the last delay ended, for back-to-back delays
 
-    // Mouse buttons held (bit 0 left, 1 right, 2 middle).
+    // Mouse buttons (bit 0 left, 1 right, 2 middle): as the host has them,
+    // as the program was last told, and the changes still to tell it.
     uint16_t buttons = 0;
+    uint16_t buttonsTold = 0;
+    uint64_t buttonsToldAt = 0;
+    std::vector<uint16_t> buttonsDue;
 
     // The first joystick, read at each pump.
     SDL_Joystick* joystick = nullptr;
