@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 constexpr int IconBytes(int w, int h) {
@@ -74,21 +75,23 @@ inline constexpr LetterGlyph kButtonLetters[] = {
     {' ', 2, {"..", "..", "..", "..", ".."}},
 };
 
-constexpr const LetterGlyph* FindButtonLetter(char ch) {
-    for (const LetterGlyph& g : kButtonLetters) {
-        if (g.ch == ch) return &g;
+// Index of the letter in kButtonLetters, or -1 for a character it lacks
+// (such characters are left out of the lettering).
+constexpr int FindButtonLetter(char ch) {
+    for (int i = 0; i < static_cast<int>(std::size(kButtonLetters)); ++i) {
+        if (kButtonLetters[i].ch == ch) return i;
     }
-    return nullptr;
+    return -1;
 }
 
 // Columns a word takes: its letters and one blank column between them.
 constexpr int ButtonWordWidth(std::string_view word) {
     int width = 0;
     for (char ch : word) {
-        const LetterGlyph* g = FindButtonLetter(ch);
-        if (!g) continue;
+        const int g = FindButtonLetter(ch);
+        if (g < 0) continue;
         if (width > 0) width += 1;
-        width += g->width;
+        width += kButtonLetters[g].width;
     }
     return width;
 }
@@ -98,14 +101,15 @@ template <int W, int H>
 constexpr void LetterIcon(IconBitmap<W, H>& icon, std::string_view word, int left, int top) {
     int column = left;
     for (char ch : word) {
-        const LetterGlyph* g = FindButtonLetter(ch);
-        if (!g) continue;
+        const int index = FindButtonLetter(ch);
+        if (index < 0) continue;
+        const LetterGlyph& g = kButtonLetters[index];
         for (int r = 0; r < 5; ++r) {
-            for (int c = 0; c < g->width; ++c) {
-                if (g->rows[r][c] == '#') icon.Set(column + c, top + r, 3);
+            for (int c = 0; c < g.width; ++c) {
+                if (g.rows[r][c] == '#') icon.Set(column + c, top + r, 3);
             }
         }
-        column += g->width + 1;
+        column += g.width + 1;
     }
 }
 
