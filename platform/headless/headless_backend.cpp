@@ -154,6 +154,9 @@ void Load(const std::string& text, const std::string& source) {
         std::_Exit(2);
     }
     TheMachine().startSecondOfDay = kHeadlessStartSecondOfDay;
+    // The program's start counts as an event: it gets a tick to come up to
+    // its first screen before the script's first step.
+    runner.nextAt = TheMachine().clockMicros + kTickMicros;
 }
 
 // Program units of the pointer: pixels in mode 13h, quarter cells in text
@@ -383,12 +386,13 @@ int HeadlessExec(const char* path, const char* argument) {
     HandOver back;
     if (ParseHandOver(state, &back) && back.next >= runner.next) {
         runner.next = back.next;
-        runner.nextAt = std::max(runner.nextAt, back.nextAt);
         runner.unreadKeysSeen = false;
         TakeKeys(back.keys);
         // This program's tick handler went on counting while the other one
         // ran.
         AdvanceClockTo(back.clock);
+        // Back from the other program, this one gets a tick to redraw.
+        runner.nextAt = std::max<uint64_t>(back.nextAt, TheMachine().clockMicros + kTickMicros);
     }
     std::remove(statePath.c_str());
     std::remove(scriptPath.c_str());
@@ -403,9 +407,9 @@ void ResumeFromEnvironment() {
     HandOver from;
     if (!ParseHandOver(resume, &from)) return;
     runner.next = from.next;
-    runner.nextAt = from.nextAt;
     runner.statePath = state;
     StartClockAt(from.clock);
+    runner.nextAt = std::max<uint64_t>(from.nextAt, from.clock + kTickMicros);
     TakeKeys(from.keys);
     std::atexit(WriteResumeState);
 }

@@ -190,7 +190,7 @@ TEST(ScriptInput, KeysAndButtonsArriveDuringADelay) {
 TEST(ScriptInput, StickSetsTheGamePort) {
     StartHeadlessSession("stick 300 40 1\nwait 1000");
     EXPECT_EQ(GamePortRead(), 0xFF);
-    DelayMilliseconds(10);
+    DelayMilliseconds(100);
     GamePortWrite(0);
     int x = 0;
     int y = 0;
