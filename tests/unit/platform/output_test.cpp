@@ -73,7 +73,7 @@ TEST(HeadlessOutput, ScriptWritesTextDumpsAndScreenshotsOfEitherMode) {
                                "wait 100\n";
     StartHeadlessSession(script.c_str());
     TextMemory()[0] = 'Q';
-    DelayMilliseconds(50);
+    DelayMilliseconds(60);  // the first step comes a tick after the start
     EXPECT_EQ(ReadFile(dir + "/screen.txt"), TextDumpOf(TheMachine()));
     BiosSetVideoMode(0x13);
     DelayMilliseconds(100);
@@ -95,7 +95,7 @@ TEST(HeadlessOutputDeathTest, AnUnwritableFileEndsTheRun) {
     EXPECT_EXIT(
         {
             StartHeadlessSession("textdump /nonexistent-dir/x.txt");
-            ServicePoint();
+            DelayMilliseconds(100);
         },
         testing::ExitedWithCode(2), "line 1: cannot write the text dump /nonexistent-dir/x.txt");
 }
