@@ -9,5 +9,7 @@
 // end, driven by `scriptText`, the one in use for the rest of the process.
 // `scriptText` has the format of a VORTALE_SCRIPT file; an error in it ends
 // the process with exit code 2, and code still waiting for input when the
-// script has run out ends it with exit code 3 ("script ended").
+// script has run out ends it with exit code 3 ("script ended"). The first
+// step is taken at the first service point (a program started with
+// VORTALE_SCRIPT gets a tick to come up first).
 void StartHeadlessSession(const char* scriptText);

@@ -13,5 +13,6 @@ constexpr uint64_t kHeadlessPollMicros = 1000;
 // error in it ends the process with a message on standard error and exit
 // code 2.
 void HeadlessLoadScriptFile(const char* path);
-// Loads a script given as text, from its first step (for tests).
+// Loads a script given as text (for tests); its first step is taken at the
+// first service point.
 void HeadlessLoadScriptText(const char* text);

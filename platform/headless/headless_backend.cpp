@@ -154,9 +154,6 @@ void Load(const std::string& text, const std::string& source) {
         std::_Exit(2);
     }
     TheMachine().startSecondOfDay = kHeadlessStartSecondOfDay;
-    // The program's start counts as an event: it gets a tick to come up to
-    // its first screen before the script's first step.
-    runner.nextAt = TheMachine().clockMicros + kTickMicros;
 }
 
 // Program units of the pointer: pixels in mode 13h, quarter cells in text
@@ -427,6 +424,9 @@ void HeadlessLoadScriptFile(const char* path) {
     std::ostringstream text;
     text << in.rdbuf();
     Load(text.str(), path);
+    // The program's start counts as an event: it gets a tick to come up to
+    // its first screen before the script's first step.
+    runner.nextAt = TheMachine().clockMicros + kTickMicros;
     ResumeFromEnvironment();
 }
 
