@@ -116,9 +116,9 @@ TEST_F(PaletteDesigner, ChooseListsASubfolderAndLoadsAFile) {
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump sel = Dump("selector.txt");
     EXPECT_EQ(sel.Text(6, 7, 27), "Enter Palette file to load:");
-    EXPECT_EQ(sel.Attr(34, 7), 0x1F);
     const TextDump list = Dump("listing.txt");
     EXPECT_EQ(list.Text(34, 7, 6), "games\\");
+    EXPECT_EQ(list.Attr(34, 7), 0x1F);  // typed text shows in the field colour
     // The list hangs under the field from the first character after the base.
     EXPECT_EQ(list.Text(40, 10, 3), "..\\");
     EXPECT_EQ(list.Text(40, 11, 4), "SUB\\");
