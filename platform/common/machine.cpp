@@ -16,9 +16,6 @@ constexpr uint64_t kMicrosPerTickNumerator = 65536ULL * 1000000ULL;  // per kPit
 
 Machine* machine = nullptr;
 
-// The interrupt 1Ch vector at start-up: the BIOS's own handler does nothing.
-void DoNothingTick() {}
-
 uint32_t HostSecondOfDay() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -50,7 +47,7 @@ void PowerOn(Machine& m) {
         m.text[i + 1] = 0x07;
     }
     LoadTextModeDac(m.dac);
-    m.tickVector = DoNothingTick;
+    m.tickVector = BiosTickHandler;
     m.startSecondOfDay = HostSecondOfDay();
     const char* mouse = std::getenv("VORTALE_MOUSE");
     m.mouseInstalled = !(mouse != nullptr && std::strcmp(mouse, "none") == 0);
@@ -69,6 +66,8 @@ void CallMouseHandler(Machine& m, uint16_t conditions) {
 }
 
 }  // namespace
+
+void BiosTickHandler() {}
 
 Machine& TheMachine() {
     if (machine == nullptr) {
@@ -95,7 +94,7 @@ void AdvanceClockTo(uint64_t micros) {
     if (m.inTick) return;
     while (TickTime(m.ticksDelivered + 1) <= m.clockMicros) {
         ++m.ticksDelivered;
-        const InterruptHandler handler = m.tickVector != nullptr ? m.tickVector : DoNothingTick;
+        const InterruptHandler handler = m.tickVector != nullptr ? m.tickVector : BiosTickHandler;
         m.inTick = true;
         handler();
         m.inTick = false;

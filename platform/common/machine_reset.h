@@ -7,3 +7,7 @@
 // VORTALE_MOUSE=none (no handler, zero counts), the joystick of
 // VORTALE_JOYSTICK=X,Y (or none), the time of day taken from the host.
 void ResetMachine();
+
+// The BIOS's own interrupt 1Ch handler, the vector at power-on: it does
+// nothing.
+void BiosTickHandler();

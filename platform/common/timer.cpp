@@ -3,20 +3,17 @@
 
 #include "platform/common/backend.h"
 #include "platform/common/machine.h"
-
-namespace {
-void DoNothingTick() {}
-}  // namespace
+#include "platform/common/machine_reset.h"
 
 InterruptHandler DosGetTickVector() {
     const Machine& m = TheMachine();
-    return m.tickVector != nullptr ? m.tickVector : DoNothingTick;
+    return m.tickVector != nullptr ? m.tickVector : BiosTickHandler;
 }
 
 void DosSetTickVector(InterruptHandler handler) {
     // A null vector would send the next tick nowhere; it stands for the
     // handler that does nothing.
-    TheMachine().tickVector = handler != nullptr ? handler : DoNothingTick;
+    TheMachine().tickVector = handler != nullptr ? handler : BiosTickHandler;
 }
 
 uint32_t DosTimeOfDaySeconds() {
