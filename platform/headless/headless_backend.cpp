@@ -227,6 +227,14 @@ void TakeScreenshot(const ScriptStep& step) {
 // Takes the steps that are due. With `mayEnd`, a script that has run out
 // ends the run: the program is waiting for input that will not come.
 void TakeSteps(bool mayEnd) {
+    // An event handler of the program that reaches a service point does not
+    // take the next step from inside this one.
+    static bool taking = false;
+    if (taking) return;
+    struct Taking {
+        Taking() { taking = true; }
+        ~Taking() { taking = false; }
+    } guard;
     Machine& m = TheMachine();
     while (m.clockMicros >= runner.nextAt) {
         if (runner.keyHeld) {

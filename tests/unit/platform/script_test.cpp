@@ -173,18 +173,33 @@ TEST(ScriptInput, ReadingAKeyRunsTheScriptForward) {
     EXPECT_GE(TheMachine().clockMicros, 7000000u);
 }
 
+bool pressSeen = false;
+
 TEST(ScriptInput, KeysAndButtonsArriveDuringADelay) {
     StartHeadlessSession("key x\npress left\nrelease");
-    int presses = 0;
+    pressSeen = false;
     MouseDriverReset();
-    MouseDriverSetHandler(0x7F, [](uint16_t mask, uint16_t, int16_t, int16_t) {
-        if (mask & 0x02) TheMachine().shiftFlags |= 0x80;  // marks the press
-    });
+    MouseDriverSetHandler(0x7F, [](uint16_t mask, uint16_t, int16_t, int16_t) { pressSeen |= (mask & 0x02) != 0; });
     DelayMilliseconds(1000);
     EXPECT_EQ(TheMachine().keyCount, 1);
-    presses = (TheMachine().shiftFlags & 0x80) ? 1 : 0;
-    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(pressSeen);
     EXPECT_EQ(TheMachine().mouseButtons, 0);
+}
+
+std::vector<uint64_t> eventTimes;
+void PollingHandler(uint16_t, uint16_t, int16_t, int16_t) {
+    eventTimes.push_back(TheMachine().clockMicros);
+    ServicePoint();  // a handler that polls must not pull the next event in
+}
+
+TEST(ScriptInput, AnEventHandlerThatPollsStillGetsOneEventATick) {
+    StartHeadlessSession("press left\nrelease\npress right\nrelease\nwait 1000");
+    MouseDriverReset();
+    MouseDriverSetHandler(0x7F, PollingHandler);
+    eventTimes.clear();
+    DelayMilliseconds(500);
+    ASSERT_EQ(eventTimes.size(), 4u);
+    for (size_t i = 1; i < eventTimes.size(); ++i) EXPECT_GE(eventTimes[i] - eventTimes[i - 1], kTickMicros);
 }
 
 TEST(ScriptInput, StickSetsTheGamePort) {
