@@ -11,7 +11,7 @@
 #include "input/screen_surface.h"
 #include "input/timer.h"
 
-extern TimerClass Timer;
+// The timer, Timer, is declared in input/timer.h.
 extern InputClass Input;
 // The mode-13h screen, set up by InitPointer (empty until then).
 extern ScreenSurface Surface;

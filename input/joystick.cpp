@@ -1,6 +1,6 @@
 #include "input/joystick.h"
 
-#include "input/mouse.h"
+#include "input/listeners.h"
 #include "input/pointer.h"
 #include "input/pointer_delta.h"
 #include "platform/gameport.h"

@@ -47,9 +47,3 @@ struct MouseClass {
     // buttons on a press or release.
     static void EventHandler(uint16_t mask, uint16_t buttons, int16_t mickeysX, int16_t mickeysY);
 };
-
-// Calls MoveBy(PointerDelta) on the pointer of every node of the list
-// (shared by the mouse and the joystick).
-void MoveListeners(LinkedListClass& listeners);
-// Adds a node holding the pointer's address at the head of the list.
-void AddPointerListener(LinkedListClass& listeners, CursorClass* pointer);
