@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/common/machine.h"
@@ -31,10 +32,15 @@ void CloseRequested() {
         box.numbuttons = 2;
         box.buttons = buttons;
         int answer = 0;
-        if (SDL_ShowMessageBox(&box, &answer) != 0 || answer != 1) {
-            InvalidateWindow();
-            return;
+        if (SDL_ShowMessageBox(&box, &answer) != 0) {
+            // No way to ask (on X11 the box needs the server's core fonts):
+            // the work stays, and the program's own Quit still ends it.
+            std::fprintf(stderr, "%s: Unsaved changes--the window stays open (%s)\n", s.programName.c_str(),
+                         SDL_GetError());
+            answer = 0;
         }
+        InvalidateWindow();
+        if (answer != 1) return;
     }
     std::exit(m.quitCode);
 }
