@@ -36,6 +36,8 @@ constexpr uint64_t kShortSleepMicros = 2000;
 // How far a run of back-to-back delays may take the program clock ahead of
 // real time.
 constexpr uint64_t kDelayLeadMicros = kRetraceMicros;
+// How many missed frames a retrace-paced loop may make up at once.
+constexpr uint64_t kRetraceCatchUpMicros = 8 * kRetraceMicros;
 // The longest sleep without looking at the clock again.
 constexpr uint64_t kLongestSleepMicros = 250000;
 
@@ -187,7 +189,16 @@ void WaitRetraceSdl() {
     if (now - s.lastPump >= kPumpMicros) PumpEvents(now);
     // What was drawn since the last retrace goes on the screen now.
     PresentIfChanged(now);
-    const uint64_t boundary = NextFrameBoundary(now);
+    uint64_t boundary = NextFrameBoundary(now);
+    // A loop paced by the retrace (a fade) that the host kept from running
+    // for a moment gets the frames it missed at once, so that it still
+    // takes its number of frames in real time.
+    const uint64_t following = s.retraceTarget + kRetraceMicros;
+    if (now - s.lastServiceReturn < kBusyGapMicros && following < boundary &&
+        following + kRetraceCatchUpMicros >= now) {
+        boundary = following;
+    }
+    s.retraceTarget = boundary;
     while (now < boundary) {
         if (boundary - now <= kShortSleepMicros) {
             SleepUntilMicros(boundary);
@@ -197,6 +208,7 @@ void WaitRetraceSdl() {
         now = NowMicros();
         AdvanceClockTo(now);
     }
+    AdvanceClockTo(now);
     s.nextFrameCheck = NextFrameBoundary(now);
     s.lastActivity = now;
     s.lastServiceReturn = NowMicros();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct SdlState {
     std::vector<uint8_t> shownMemory;
     bool blinkMatters = false;     // the screen shown has blinking text or a cursor
     RgbImage image;                // reused frame buffer
+    std::FILE* presentLog = nullptr;  // VORTALE_PRESENT_LOG: one line per present, for the benchmarks
 
     // Pacing, in microseconds of the program clock (real time since start).
     uint64_t lastActivity = 0;     // last input event or blocking call
@@ -51,6 +53,7 @@ struct SdlState {
     uint64_t lastPump = 0;
     uint64_t nextFrameCheck = 0;
     uint64_t delayTarget = 0;      // where the last delay ended, for back-to-back delays
+    uint64_t retraceTarget = 0;    // the frame boundary the last retrace wait ended on
 
     // Mouse buttons (bit 0 left, 1 right, 2 middle): as the host has them,
     // as the program was last told, and the changes still to tell it.

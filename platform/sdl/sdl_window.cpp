@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "platform/common/machine.h"
@@ -269,6 +270,25 @@ const uint8_t* ScreenMemory(const Machine& m, size_t* size) {
     return m.text;
 }
 
+// One line per present for the benchmarks: the host's monotonic clock in
+// microseconds, the video mode, and a digest of video memory and colour
+// registers (the same digest means the same picture, blink aside).
+void LogPresent(SdlState& s, const Machine& m, const uint8_t* memory, size_t size) {
+    if (!s.presentLog) return;
+    uint32_t digest = 2166136261u;  // FNV-1a
+    auto add = [&digest](const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) digest = (digest ^ p[i]) * 16777619u;
+    };
+    add(memory, size);
+    add(m.dac, sizeof m.dac);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const unsigned long long micros =
+        static_cast<unsigned long long>(now.tv_sec) * 1000000ull + static_cast<unsigned long long>(now.tv_nsec) / 1000;
+    std::fprintf(s.presentLog, "%llu %u %08x\n", micros, static_cast<unsigned>(m.videoMode), digest);
+    std::fflush(s.presentLog);
+}
+
 }  // namespace
 
 void OpenWindow() {
@@ -301,6 +321,9 @@ void OpenWindow() {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();
     s.shownValid = false;
+    if (const char* log = std::getenv("VORTALE_PRESENT_LOG"); log != nullptr && *log != '\0') {
+        s.presentLog = std::fopen(log, "a");
+    }
 }
 
 void CloseWindow() {
@@ -343,6 +366,7 @@ bool PresentIfChanged(uint64_t now, bool force) {
     s.shownBlinkOn = blinkOn;
     s.shownMemory.assign(memory, memory + size);
     s.blinkMatters = ScreenBlinks(m);
+    LogPresent(s, m, memory, size);
     return true;
 }
 
