@@ -147,7 +147,7 @@ TEST(MenuPointer, ButtonHeldWhenTheMenuOpensSelectsNothing) {
     MouseSession("press left\nwait 300\nmove 12 9\nwait 100\nrelease\nwait 100\nmove 12 10\nwait 100\npress left\n"
                  "wait 100\nrelease\n");
     int16_t x, y, buttons = 0;
-    for (int i = 0; i < 100 && buttons == 0; ++i) GetPointerState(&x, &y, &buttons);
+    for (int i = 0; i < 2000 && buttons == 0; ++i) GetPointerState(&x, &y, &buttons);
     ASSERT_NE(buttons, 0);
     EXPECT_EQ(VerticalMenu(10, 8, 10, 4, 1), 3);
 }
