@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -53,6 +54,15 @@ TEST_F(Dialogs, ListDirectoryGroupsDirectoriesThenFilesByPattern) {
     folder.File("c.txt");
     folder.File("d.bbl");
     std::vector<char> table(50 * kNameSlotSize, 'q');
+    ASSERT_EQ(ListDirectory(kTwoPatterns, folder.Dos().c_str(), table.data(), table.size()), 7);
+    // The longest DOS directory name and its backslash fill a slot exactly.
+    folder.Folder("abcdefgh.ijk");
+    ASSERT_EQ(ListDirectory(kTwoPatterns, folder.Dos().c_str(), table.data(), table.size()), 8);
+    std::set<std::string> directories;
+    for (int i = 1; i <= 4; ++i) directories.insert(Slot(table, i));
+    EXPECT_EQ(directories.count("ABCDEFGH.IJK\\"), 1u);
+    std::filesystem::remove(folder.host / "abcdefgh.ijk");
+    std::fill(table.begin(), table.end(), 'q');
     ASSERT_EQ(ListDirectory(kTwoPatterns, folder.Dos().c_str(), table.data(), table.size()), 7);
     EXPECT_EQ(std::string(table.data(), kNameSlotSize), std::string(kNameSlotSize, '\0'));
     EXPECT_EQ((std::set<std::string>{Slot(table, 1), Slot(table, 2), Slot(table, 3)}),
@@ -313,6 +323,16 @@ TEST_F(Dialogs, FailedSaveIsReportedAndRetried) {
     Keys(retry);
     EXPECT_EQ(SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data())), 1);
     EXPECT_EQ(folder.Read("x.pal"), data);
+}
+
+TEST_F(Dialogs, NameTooLongForTheBufferIsNotSaved) {
+    // A remembered name that leaves no room for the extension.
+    std::string name(kPathSize - 3, 'n');
+    std::strcpy(CurrentFileName, name.c_str());
+    Keys("key Enter\nkey a\n");
+    const std::string data(768, 'n');
+    EXPECT_EQ(SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data())), 0);
+    EXPECT_EQ(std::string(CurrentFileName), name);
 }
 
 TEST_F(Dialogs, FailedSaveKeepsTheOldFile) {
