@@ -24,7 +24,7 @@ constexpr uint8_t kTextColourRegister[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58
 void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
     out.width = kTextWidth;
     out.height = kTextHeight;
-    out.pixels.assign(static_cast<size_t>(kTextWidth) * kTextHeight * 3, 0);
+    out.pixels.resize(static_cast<size_t>(kTextWidth) * kTextHeight * 3);  // every pixel is written below
     uint8_t colours[16][3];
     for (int c = 0; c < 16; ++c) DacRgb8(kTextColourRegister[c], colours[c]);
     const bool cursorShown = blinkOn && m.cursorColumn >= 0 && m.cursorColumn < kTextColumns && m.cursorRow >= 0 &&
@@ -43,6 +43,13 @@ void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
             const bool lineGraphic = code >= 0xC0 && code <= 0xDF;
             const bool cursorHere = cursorShown && column == m.cursorColumn && row == m.cursorRow;
             const uint8_t* glyph = &kFont8x16[code * kCellHeight];
+            // The cell's nine pixels in each colour, for the lines that are
+            // all one colour (most of them).
+            uint8_t bgLine[kCellWidth * 3], fgLine[kCellWidth * 3];
+            for (int x = 0; x < kCellWidth; ++x) {
+                std::memcpy(&bgLine[x * 3], bg, 3);
+                std::memcpy(&fgLine[x * 3], fg, 3);
+            }
             for (int line = 0; line < kCellHeight; ++line) {
                 uint16_t bits = 0;  // nine columns, bit 8 leftmost
                 if (glyphShown) {
@@ -52,11 +59,12 @@ void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
                 if (cursorHere && line >= kCursorFirstLine) bits = 0x1FF;
                 uint8_t* p = &out.pixels[((static_cast<size_t>(row) * kCellHeight + line) * kTextWidth +
                                           static_cast<size_t>(column) * kCellWidth) * 3];
-                for (int x = 0; x < kCellWidth; ++x, p += 3) {
-                    const uint8_t* c = (bits & (0x100 >> x)) ? fg : bg;
-                    p[0] = c[0];
-                    p[1] = c[1];
-                    p[2] = c[2];
+                if (bits == 0) {
+                    std::memcpy(p, bgLine, sizeof bgLine);
+                } else if (bits == 0x1FF) {
+                    std::memcpy(p, fgLine, sizeof fgLine);
+                } else {
+                    for (int x = 0; x < kCellWidth; ++x, p += 3) std::memcpy(p, (bits & (0x100 >> x)) ? fg : bg, 3);
                 }
             }
         }
