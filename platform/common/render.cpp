@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/common/machine.h"
+#include "platform/sdl/partial_render.h"
 
 namespace {
 
@@ -21,15 +22,12 @@ constexpr int kCursorFirstLine = 14;                    // the BIOS's underline 
 // colours 56-63).
 constexpr uint8_t kTextColourRegister[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
-void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
-    out.width = kTextWidth;
-    out.height = kTextHeight;
-    out.pixels.resize(static_cast<size_t>(kTextWidth) * kTextHeight * 3);  // every pixel is written below
+void RenderRows(const Machine& m, bool blinkOn, int firstRow, int endRow, RgbImage& out) {
     uint8_t colours[16][3];
     for (int c = 0; c < 16; ++c) DacRgb8(kTextColourRegister[c], colours[c]);
     const bool cursorShown = blinkOn && m.cursorColumn >= 0 && m.cursorColumn < kTextColumns && m.cursorRow >= 0 &&
                              m.cursorRow < kTextRows;
-    for (int row = 0; row < kTextRows; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const int cell = (row * kTextColumns + column) * 2;
             const uint8_t code = m.text[cell];
@@ -71,6 +69,13 @@ void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
     }
 }
 
+void RenderText(const Machine& m, bool blinkOn, RgbImage& out) {
+    out.width = kTextWidth;
+    out.height = kTextHeight;
+    out.pixels.resize(static_cast<size_t>(kTextWidth) * kTextHeight * 3);  // every pixel is written
+    RenderRows(m, blinkOn, 0, kTextRows, out);
+}
+
 void RenderGraphics(const Machine& m, RgbImage& out) {
     out.width = kGraphicsWidth;
     out.height = kGraphicsHeight;
@@ -91,6 +96,16 @@ void RenderScreen(const Machine& m, bool blinkOn, RgbImage& out) {
     } else {
         RenderText(m, blinkOn, out);
     }
+}
+
+void RenderTextRows(const Machine& m, bool blinkOn, int firstRow, int rowCount, RgbImage& image) {
+    if (image.width != kTextWidth || image.height != kTextHeight ||
+        image.pixels.size() != static_cast<size_t>(kTextWidth) * kTextHeight * 3) {
+        return;
+    }
+    const int first = firstRow < 0 ? 0 : firstRow;
+    const int end = firstRow + rowCount > kTextRows ? kTextRows : firstRow + rowCount;
+    if (first < end) RenderRows(m, blinkOn, first, end, image);
 }
 
 bool WritePng(const char* hostPath, const RgbImage& image) {

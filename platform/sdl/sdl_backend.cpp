@@ -112,7 +112,7 @@ void ServicePointSdl(ServiceKind kind) {
     Catch(now);
     const bool polling = kind == ServiceKind::KeyTest || kind == ServiceKind::PointerPoll ||
                          kind == ServiceKind::TimeRead || kind == ServiceKind::Other;
-    if (polling && busyLoop && now - s.lastActivity > kIdleAfterMicros && TheMachine().keyCount == 0) {
+    if (polling && busyLoop && now - s.lastActivity > kIdleAfterMicros) {
         Doze(now);
     }
     s.lastServiceReturn = NowMicros();

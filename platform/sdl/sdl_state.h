@@ -33,7 +33,6 @@ struct SdlState {
     uint32_t textureFormat = 0;
     SDL_Rect viewport = {0, 0, 0, 0};  // where the screen lands, in window coordinates
     bool fullScreen = false;
-    bool hostPointerInside = false;
 
     // What the window shows now; a present happens only when one differs.
     bool shownValid = false;

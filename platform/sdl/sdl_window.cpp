@@ -12,6 +12,7 @@
 
 #include "platform/common/machine.h"
 #include "platform/common/render.h"
+#include "platform/sdl/partial_render.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace {
@@ -193,9 +194,10 @@ bool ChangedBox(const RgbImage& now, const RgbImage& shown, SDL_Rect* box) {
     return true;
 }
 
-// Scales the image into the window's surface (nearest pixel) and sends the
-// part that changed since the last frame to the X server.
-void DrawIntoSurface(SdlState& s) {
+// Scales `image` into the window's surface (nearest pixel) and sends the
+// part that changed to the X server: `knownBox` when given, else what
+// differs from the frame shown, or everything after a change of layout.
+void DrawIntoSurface(SdlState& s, const RgbImage& image, const SDL_Rect* knownBox) {
     bool full = false;
     if (s.surfaceStale || !s.surface) {
         s.surface = SDL_GetWindowSurface(s.window);
@@ -204,7 +206,6 @@ void DrawIntoSurface(SdlState& s) {
     }
     SDL_Surface* surface = s.surface;
     if (!surface || surface->format->BytesPerPixel != 4) return;
-    const RgbImage& image = s.image;
     const SDL_Rect area = OutputViewport(surface->w, surface->h);
     if (area.w <= 0 || area.h <= 0) return;
     if (area.x != s.surfaceArea.x || area.y != s.surfaceArea.y || area.w != s.surfaceArea.w ||
@@ -221,6 +222,8 @@ void DrawIntoSurface(SdlState& s) {
         for (int x = 0; x < area.w; ++x) s.columnSource[x] = static_cast<int>(int64_t{x} * image.width / area.w);
         for (int y = 0; y < area.h; ++y) s.rowSource[y] = static_cast<int>(int64_t{y} * image.height / area.h);
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    } else if (knownBox) {
+        box = *knownBox;
     } else if (!ChangedBox(image, s.shownImage, &box)) {
         return;
     }
@@ -248,6 +251,27 @@ void DrawIntoSurface(SdlState& s) {
     const SDL_Rect sent = full ? SDL_Rect{0, 0, surface->w, surface->h}
                                : SDL_Rect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
     if (sent.w > 0 && sent.h > 0) SDL_UpdateWindowSurfaceRects(s.window, &sent, 1);
+}
+
+// The cells that blink (the cursor's and those with attribute bit 7), as a
+// box of image pixels; false when there are none.
+bool BlinkingCells(const Machine& m, SDL_Rect* box) {
+    int top = kTextRows, bottom = -1, left = kTextColumns, right = -1;
+    auto add = [&](int column, int row) {
+        if (row < top) top = row;
+        if (row > bottom) bottom = row;
+        if (column < left) left = column;
+        if (column > right) right = column;
+    };
+    if (m.cursorColumn >= 0 && m.cursorColumn < kTextColumns && m.cursorRow >= 0 && m.cursorRow < kTextRows) {
+        add(m.cursorColumn, m.cursorRow);
+    }
+    for (int cell = 0; cell < kTextColumns * kTextRows; ++cell) {
+        if (m.text[cell * 2 + 1] & 0x80) add(cell % kTextColumns, cell / kTextColumns);
+    }
+    if (bottom < 0) return false;
+    *box = {left * 9, top * 16, (right - left + 1) * 9, (bottom - top + 1) * 16};
+    return true;
 }
 
 bool ScreenBlinks(const Machine& m) {
@@ -350,12 +374,24 @@ bool PresentIfChanged(uint64_t now, bool force) {
                    std::memcmp(s.shownMemory.data(), memory, size) != 0;
     if (!changed) return false;
 
-    RenderScreen(m, blinkOn, s.image);
-    if (s.renderer) {
-        DrawWithRenderer(s);
+    const bool onlyBlinked = !force && s.shownValid && m.videoMode == s.shownMode && m.videoMode != 0x13 &&
+                             m.videoChanges == s.shownChanges && m.cursorColumn == s.shownCursorColumn &&
+                             m.cursorRow == s.shownCursorRow && s.shownMemory.size() == size &&
+                             std::memcmp(s.shownMemory.data(), memory, size) == 0;
+    SDL_Rect blinking;
+    if (!s.renderer && onlyBlinked && !s.surfaceStale && BlinkingCells(m, &blinking)) {
+        // Only the blinking cells change: render their rows into the frame
+        // shown and send just them.
+        RenderTextRows(m, blinkOn, blinking.y / 16, blinking.h / 16, s.shownImage);
+        DrawIntoSurface(s, s.shownImage, &blinking);
     } else {
-        DrawIntoSurface(s);
-        std::swap(s.image, s.shownImage);  // the next frame is compared with this one
+        RenderScreen(m, blinkOn, s.image);
+        if (s.renderer) {
+            DrawWithRenderer(s);
+        } else {
+            DrawIntoSurface(s, s.image, nullptr);
+            std::swap(s.image, s.shownImage);  // the next frame is compared with this one
+        }
     }
 
     s.shownValid = true;

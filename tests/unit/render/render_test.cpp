@@ -11,6 +11,7 @@
 #include "platform/common/machine.h"
 #include "platform/common/machine_reset.h"
 #include "platform/common/render.h"
+#include "platform/sdl/partial_render.h"
 
 namespace {
 
@@ -163,6 +164,35 @@ TEST_F(TextRender, CursorOffTheScreenIsHidden) {
         RenderScreen(*m, false, blank);
         EXPECT_EQ(withCursor.pixels, blank.pixels) << p[0] << "," << p[1];
     }
+}
+
+TEST_F(TextRender, RowsRenderedAgainMatchAFullRenderAndLeaveTheRest) {
+    for (int column = 0; column < kTextColumns; ++column) {
+        Put(column, 3, static_cast<uint8_t>('A' + column % 26), 0x9E);  // blinking row
+        Put(column, 4, static_cast<uint8_t>('a' + column % 26), 0x1E);
+    }
+    m->cursorColumn = 5;
+    m->cursorRow = 4;
+    RgbImage patched, full;
+    RenderScreen(*m, false, patched);
+    RenderTextRows(*m, true, 3, 2, patched);
+    RenderScreen(*m, true, full);
+    EXPECT_EQ(patched.pixels, full.pixels);
+
+    // Rows outside the range stay as they were, and a range past the
+    // screen's edges is cut to it.
+    Put(0, 0, 0xDB, 0x1E);
+    RenderTextRows(*m, true, 20, 100, patched);
+    RenderTextRows(*m, true, -5, 6, full);  // rows -5..0: only row 0 is on the screen
+    EXPECT_NE(PixelAt(patched, 4, 8), Register8(62));
+    EXPECT_EQ(PixelAt(full, 4, 8), Register8(62));
+    // An image that is not a text frame is left alone.
+    RgbImage small;
+    small.width = 2;
+    small.height = 2;
+    small.pixels.assign(12, 7);
+    RenderTextRows(*m, true, 0, 25, small);
+    EXPECT_EQ(small.pixels, std::vector<uint8_t>(12, 7));
 }
 
 TEST(GraphicsRender, PixelsTakeTheirColourRegisterWidenedTo8Bits) {
