@@ -72,17 +72,24 @@ void DefaultSize(Placement& p) {
 void InheritedPlacement(Placement& p) {
     const char* setting = std::getenv("VORTALE_WINDOW");
     if (setting == nullptr) return;
-    int x = 0, y = 0, w = 0, h = 0, f = 0;
-    const int n = std::sscanf(setting, "%d,%d,%d,%d,%d", &x, &y, &w, &h, &f);
-    if (n < 4 || w < 160 || h < 120 || w > 16384 || h > 16384 || x < -16384 || x > 16384 || y < -16384 ||
-        y > 16384) {
-        return;
+    long v[5] = {0, 0, 0, 0, 0};
+    int n = 0;
+    const char* at = setting;
+    while (n < 5) {
+        char* end = nullptr;
+        v[n] = std::strtol(at, &end, 10);
+        if (end == at || v[n] < -16384 || v[n] > 16384) return;
+        ++n;
+        if (*end == '\0') break;
+        if (*end != ',') return;
+        at = end + 1;
     }
-    p.x = x;
-    p.y = y;
-    p.w = w;
-    p.h = h;
-    p.fullScreen = n == 5 && f == 1;
+    if (n < 4 || v[2] < 160 || v[3] < 120) return;
+    p.x = static_cast<int>(v[0]);
+    p.y = static_cast<int>(v[1]);
+    p.w = static_cast<int>(v[2]);
+    p.h = static_cast<int>(v[3]);
+    p.fullScreen = n == 5 && v[4] == 1;
 }
 
 std::string ExecutableName() {
