@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "input/pointer.h"
 #include "platform/system.h"
+#include "platform/video.h"
 #include "shell/config.h"
 #include "shell/skeleton.h"
 #include "textui/windows.h"
@@ -35,17 +35,21 @@ void ReloadWorkDir() {
     std::memcpy(WorkDir, record, kWorkDirSize);
 }
 
+// A fresh text screen in the suite's colours, without the BIOS cursor
+// blinking in its corner: nothing is typed in this menu.
+void ShowMenuScreen() {
+    SetTextMode();
+    BiosSetCursorPosition(0, kTextRows);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     StandaloneRun = StartedByLauncher(argc, argv) ? 0 : 1;
     std::atexit(ToolExitHandler);
     FontPointer = GetRomFont8x8();
-    if (!InitPointer()) {
-        MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", 30000);
-        return kExitNoPointer;
-    }
-    SetTextMode();
+    if (!InitPointerOrSay()) return kExitNoPointer;
+    ShowMenuScreen();
     InstallCloseHandling();
 
     const char* items[kMaxItems];
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
         if (choice > count) continue;
         current = choice;
         const int code = DosExec(programs[choice - 1]->executable, kLauncherToken);
-        SetTextMode();
+        ShowMenuScreen();
         ReloadWorkDir();
         if (code < 0) MessageBox("This program could not be started!", "(C)ontinue", 30000);
     }

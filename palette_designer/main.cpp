@@ -2,7 +2,6 @@
 // .pal files in the work area.
 #include <cstdlib>
 
-#include "input/pointer.h"
 #include "palette_designer/palette_designer.h"
 #include "shell/config.h"
 #include "shell/skeleton.h"
@@ -59,10 +58,7 @@ int main(int argc, char** argv) {
     StandaloneRun = StartedByLauncher(argc, argv) ? 0 : 1;
     std::atexit(ToolExitHandler);
     FontPointer = GetRomFont8x8();
-    if (!InitPointer()) {
-        MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", 30000);
-        return kExitNoPointer;
-    }
+    if (!InitPointerOrSay()) return kExitNoPointer;
     if (!ReadFixedFile("default", ".pal", WorkDir, kPaletteSize, ProgramPalette)) StandardPalette(ProgramPalette);
     SetUiTextColours();
     InstallCloseHandling();

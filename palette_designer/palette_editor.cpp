@@ -23,8 +23,6 @@ constexpr int16_t kBarRight = 288;
 constexpr int16_t kBarTop = 26;
 constexpr int16_t kBarBottom = 36;
 
-constexpr uint8_t kScanLeft = 0x4B;
-constexpr uint8_t kScanRight = 0x4D;
 
 void ScreenPointerLimits() {
     SetPointerLimits(23, 16, 299, 177);
@@ -184,9 +182,9 @@ bool LeftButton(int16_t px, int16_t py) {
 bool HandleKey(uint16_t key, int16_t buttons) {
     const uint8_t ch = static_cast<uint8_t>(key & 0xFF);
     const uint8_t scan = static_cast<uint8_t>(key >> 8);
-    if ((ch == 0 && scan == kScanLeft) || ch == '-') {
+    if ((ch == 0 && scan == Key::ScanLeft) || ch == '-') {
         SelectEntry(static_cast<int16_t>(Editor.selected + 255));
-    } else if ((ch == 0 && scan == kScanRight) || ch == '+' || ch == '=') {
+    } else if ((ch == 0 && scan == Key::ScanRight) || ch == '+' || ch == '=') {
         SelectEntry(static_cast<int16_t>(Editor.selected + 1));
     } else if ((ch == 'C' || ch == 'c') && !(buttons & 1)) {
         Editor.dropMode = DropMode::Copy;

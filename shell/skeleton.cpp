@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/pointer.h"
 #include "input/timer.h"
 #include "platform/system.h"
 #include "textui/text_screen.h"
@@ -84,3 +85,9 @@ bool ConfirmQuit() {
 }
 
 void InstallCloseHandling() { PlatformSetCloseHandling(HasUnsavedChanges, kExitQuit); }
+
+int16_t InitPointerOrSay() {
+    const int16_t found = InitPointer();
+    if (!found) MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", 30000);
+    return found;
+}

@@ -21,6 +21,10 @@ bool StartedByLauncher(int argc, char** argv);
 // program's own clean-up (ProgramExitHook) when one is set.
 void ToolExitHandler();
 extern void (*ProgramExitHook)();
+// InitPointer; when neither a mouse nor a joystick answers, the message box
+// that says so (the program then ends with kExitNoPointer). Returns
+// InitPointer's result.
+int16_t InitPointerOrSay();
 // The handler of failed allocations: text mode, message, exit(1).
 void NewHandlerMessage();
 
