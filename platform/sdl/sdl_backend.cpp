@@ -67,7 +67,7 @@ bool Started() {
 }
 
 // Runs the clock to now and shows the screen at each new frame.
-uint64_t Catch(uint64_t now) {
+void Catch(uint64_t now) {
     SdlState& s = Sdl();
     AdvanceClockTo(now);
     TellButtons(now);
@@ -75,7 +75,6 @@ uint64_t Catch(uint64_t now) {
         PresentIfChanged(now);
         s.nextFrameCheck = NextFrameBoundary(now);
     }
-    return now;
 }
 
 // The next moment something must happen without input: a timer tick or a
@@ -106,7 +105,7 @@ void ServicePointSdl(ServiceKind kind) {
         return;
     }
     SdlState& s = Sdl();
-    uint64_t now = NowMicros();
+    const uint64_t now = NowMicros();
     const bool busyLoop = now - s.lastServiceReturn < kBusyGapMicros;
     if (now - s.lastPump >= kPumpMicros) PumpEvents(now);
     Catch(now);
