@@ -23,7 +23,7 @@ struct Machine {
     uint8_t dacLatch[3] = {};
     uint8_t videoMode = 3;
     int cursorColumn = 0;
-    int cursorRow = 0;
+    int cursorRow = kTextRows;    // the shell leaves the cursor hidden; a mode set puts it at (0, 0)
     uint32_t videoChanges = 0;    // bumped by every mode set and DAC write
 
     // Keyboard.
