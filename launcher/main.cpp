@@ -1,6 +1,5 @@
 // vortale: the suite's shell menu. Starts each program of the suite that is
 // installed, with the launcher token, waits for it and comes back.
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/system.h"
@@ -8,7 +7,6 @@
 #include "shell/config.h"
 #include "shell/skeleton.h"
 #include "textui/windows.h"
-#include "video/draw.h"
 #include "video/modes.h"
 
 namespace {
@@ -45,9 +43,7 @@ void ShowMenuScreen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    StandaloneRun = StartedByLauncher(argc, argv) ? 0 : 1;
-    std::atexit(ToolExitHandler);
-    FontPointer = GetRomFont8x8();
+    StartSkeleton(argc, argv);
     if (!InitPointerOrSay()) return kExitNoPointer;
     ShowMenuScreen();
     InstallCloseHandling();

@@ -1,13 +1,10 @@
 // palette_designer: edits one 256-colour palette at a time and keeps it in
 // .pal files in the work area.
-#include <cstdlib>
-
 #include "palette_designer/palette_designer.h"
 #include "shell/config.h"
 #include "shell/skeleton.h"
 #include "textui/file_dialogs.h"
 #include "textui/windows.h"
-#include "video/draw.h"
 #include "video/modes.h"
 #include "video/palette_tools.h"
 
@@ -55,9 +52,7 @@ int16_t SavePalette() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    StandaloneRun = StartedByLauncher(argc, argv) ? 0 : 1;
-    std::atexit(ToolExitHandler);
-    FontPointer = GetRomFont8x8();
+    StartSkeleton(argc, argv);
     if (!InitPointerOrSay()) return kExitNoPointer;
     if (!ReadFixedFile("default", ".pal", WorkDir, kPaletteSize, ProgramPalette)) StandardPalette(ProgramPalette);
     SetUiTextColours();

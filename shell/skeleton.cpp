@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "textui/text_screen.h"
 #include "textui/windows.h"
+#include "video/draw.h"
 #include "video/modes.h"
 
 const char kLauncherToken[] = "wIsP";
@@ -90,4 +91,10 @@ int16_t InitPointerOrSay() {
     const int16_t found = InitPointer();
     if (!found) MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", 30000);
     return found;
+}
+
+void StartSkeleton(int argc, char** argv) {
+    StandaloneRun = StartedByLauncher(argc, argv) ? 0 : 1;
+    std::atexit(ToolExitHandler);
+    FontPointer = GetRomFont8x8();
 }

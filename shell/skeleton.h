@@ -21,6 +21,9 @@ bool StartedByLauncher(int argc, char** argv);
 // program's own clean-up (ProgramExitHook) when one is set.
 void ToolExitHandler();
 extern void (*ProgramExitHook)();
+// The first steps of every program's main: StandaloneRun from the launcher
+// token, the exit handler registered, the 8x8 font fetched.
+void StartSkeleton(int argc, char** argv);
 // InitPointer; when neither a mouse nor a joystick answers, the message box
 // that says so (the program then ends with kExitNoPointer). Returns
 // InitPointer's result.
