@@ -34,8 +34,10 @@ constexpr uint64_t kPumpMicros = 1000;
 // A delay shorter than this is slept without reading events.
 constexpr uint64_t kShortSleepMicros = 2000;
 // How far a run of back-to-back delays may take the program clock ahead of
-// real time.
-constexpr uint64_t kDelayLeadMicros = kRetraceMicros;
+// real time. Such a run (a text cursor counting 1 ms delays) then sleeps
+// about twelve times a second; anything it draws is still shown as soon as
+// it is drawn, and host input cuts the sleep short.
+constexpr uint64_t kDelayLeadMicros = 6 * kRetraceMicros;
 // How many missed frames a retrace-paced loop may make up at once.
 constexpr uint64_t kRetraceCatchUpMicros = 8 * kRetraceMicros;
 // The longest sleep without looking at the clock again.
@@ -144,12 +146,14 @@ void DelaySdl(uint32_t ms) {
     // A delay that follows the previous one at once starts where that one
     // ended, so that loops paced by short delays (a cursor blink counted in
     // 1 ms steps) keep their rate. Such a run of delays lets the program
-    // clock go up to one frame ahead of real time and sleeps once a frame:
-    // a host thread cannot wake a thousand times a second for nothing.
+    // clock go up to kDelayLeadMicros ahead of real time and sleeps once in
+    // that time: a host thread cannot wake a thousand times a second for
+    // nothing.
     const bool followsDelay =
         now - s.lastServiceReturn < kBusyGapMicros && s.delayTarget + kDelayLeadMicros >= now;
     const uint64_t start = followsDelay ? s.delayTarget : now;
     const uint64_t target = start + uint64_t{ms} * 1000;
+    const bool runOfShortSteps = followsDelay && uint64_t{ms} * 1000 <= kShortSleepMicros;
     s.delayTarget = target;
     if (now - s.lastPump >= kPumpMicros) PumpEvents(now);
     if (followsDelay && target <= now + kDelayLeadMicros) {
@@ -167,7 +171,12 @@ void DelaySdl(uint32_t ms) {
                 if (blink != 0 && blink < wake) wake = blink;
                 const uint64_t button = TellButtons(now);
                 if (button != 0 && button < wake) wake = button;
-                WaitForEvents(wake);
+                // In a run of short steps the clock is ahead of real time:
+                // input ends the sleep, so the program sees it at once.
+                if (WaitForEvents(wake) && runOfShortSteps) {
+                    now = NowMicros();
+                    break;
+                }
             }
             now = NowMicros();
         }
