@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: unit tests and scripted sessions of
 # the programs, then the same again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then every fuzz target for a fixed number of
+# runs from its seeds (a clang build of its own, docs/fuzzing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -16,3 +17,8 @@ ninja -C build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=99 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=98 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DVORTALE_FUZZ=ON >/dev/null
+ninja -C build-fuzz -j"$jobs" fuzz_all
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L fuzz

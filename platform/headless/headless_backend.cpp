@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -422,8 +423,11 @@ void ResumeFromEnvironment() {
 }  // namespace
 
 void HeadlessLoadScriptFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file is a script: a folder would read as an empty one.
+    struct stat info {};
+    std::ifstream in;
+    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         std::fflush(stdout);
         std::fprintf(stderr, "VORTALE_SCRIPT: cannot read %s\n", path);
         std::fflush(nullptr);

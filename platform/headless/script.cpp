@@ -65,6 +65,14 @@ uint8_t ShiftFlagsOf(unsigned modifiers) {
     return flags;
 }
 
+// A word of the script as an error message quotes it: cut after
+// kQuotedLength characters, so that a huge line gives a short message.
+constexpr size_t kQuotedLength = 40;
+std::string Quoted(std::string_view word) {
+    if (word.size() <= kQuotedLength) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kQuotedLength)) + "...'";
+}
+
 bool ParseKey(std::string name, ScriptStep* step, std::string* problem) {
     const std::string given = name;
     unsigned modifiers = 0;
@@ -84,7 +92,7 @@ bool ParseKey(std::string name, ScriptStep* step, std::string* problem) {
         }
     }
     if (!KeyWordForName(name.c_str(), modifiers, &step->keyWord)) {
-        *problem = "unknown key '" + given + "'";
+        *problem = "unknown key " + Quoted(given);
         return false;
     }
     // A shifted character is typed with Shift held, but a letter with Ctrl
@@ -98,6 +106,7 @@ bool ParseKey(std::string name, ScriptStep* step, std::string* problem) {
 }
 
 std::string LineError(int line, const std::string& problem) { return "line " + std::to_string(line) + ": " + problem; }
+
 
 }  // namespace
 
@@ -133,7 +142,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
         };
         const auto number = [&](const std::string& word, long low, long high, long* value) {
             if (ParseInt(word, low, high, value)) return true;
-            problem = "'" + word + "' is not a number from " + std::to_string(low) + " to " + std::to_string(high);
+            problem = Quoted(word) + " is not a number from " + std::to_string(low) + " to " + std::to_string(high);
             return false;
         };
         const auto lowered = [](std::string s) {
@@ -180,7 +189,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
                  number(words[1], -32768, 32767, &y);
             uint16_t buttons = 1;
             if (ok && words.size() == 3 && !ParseButton(words[2], &buttons)) {
-                problem = "unknown button '" + words[2] + "' (left, right or both)";
+                problem = "unknown button " + Quoted(words[2]) + " (left, right or both)";
                 ok = false;
             }
             if (ok) {
@@ -199,7 +208,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
         } else if (verb == "press") {
             ok = arguments(1, 1);
             if (ok && !ParseButton(words[0], &step.buttons)) {
-                problem = "unknown button '" + words[0] + "' (left, right or both)";
+                problem = "unknown button " + Quoted(words[0]) + " (left, right or both)";
                 ok = false;
             }
             step.action = ScriptAction::Buttons;
@@ -234,7 +243,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
                 steps->push_back(step);
             }
         } else {
-            problem = "unknown command '" + command + "'";
+            problem = "unknown command " + Quoted(command);
         }
         if (!ok) {
             *error = LineError(lineNumber, problem);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/common/machine.h"
 #include "platform/common/test_support.h"
 #include "platform/gameport.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -99,6 +101,29 @@ TEST(ScriptParsing, ErrorsNameTheLineAndWhatIsWrong) {
         EXPECT_FALSE(ParseScript(c.text, &steps, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(ScriptParsing, AnErrorQuotesAtMost40CharactersOfAWord) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    const std::string huge(1000000, 'x');
+    EXPECT_FALSE(ParseScript("key Enter\n" + huge + " 1 2", &steps, &error));
+    EXPECT_EQ(error, "line 2: unknown command '" + std::string(40, 'x') + "...'");
+    EXPECT_FALSE(ParseScript("key Shift+" + huge, &steps, &error));
+    EXPECT_EQ(error, "line 1: unknown key 'Shift+" + std::string(34, 'x') + "...'");
+    EXPECT_FALSE(ParseScript("wait 1" + huge, &steps, &error));
+    EXPECT_EQ(error, "line 1: '1" + std::string(39, 'x') + "...' is not a number from 0 to 86400000");
+    // A word of exactly 40 characters is quoted whole.
+    EXPECT_FALSE(ParseScript("press " + std::string(40, 'y'), &steps, &error));
+    EXPECT_EQ(error, "line 1: unknown button '" + std::string(40, 'y') + "' (left, right or both)");
+}
+
+TEST(ScriptDeathTest, AScriptThatIsAFolderOrMissingEndsTheRunWithExitCode2) {
+    const std::string folder = testing::TempDir() + "script-folder";
+    std::filesystem::create_directories(folder);
+    EXPECT_EXIT(HeadlessLoadScriptFile(folder.c_str()), testing::ExitedWithCode(2), "VORTALE_SCRIPT: cannot read");
+    const std::string missing = folder + "/none.txt";
+    EXPECT_EXIT(HeadlessLoadScriptFile(missing.c_str()), testing::ExitedWithCode(2), "VORTALE_SCRIPT: cannot read");
 }
 
 TEST(ScriptDeathTest, AnErrorEndsTheRunWithExitCode2) {
