@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSource{"@attr 1E\n", "no @screen"}));
 
 TEST(HelpCompiler, ThePaletteHelpSourceCompiles) {
-    const auto source = std::filesystem::path(__FILE__).parent_path() / "../../../help/pal.txt";
+    const auto source = std::filesystem::path(VORTALE_SOURCE_DIR) / "help/pal.txt";
     std::ifstream in(source, std::ios::binary);
     ASSERT_TRUE(in) << source;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
