@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/skeleton.h"
+#include "workarea/out_of_memory.h"
 
 void StopOnExhaustedMemory() {
     NewHandlerMessage();

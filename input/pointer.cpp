@@ -6,8 +6,8 @@
 #include "input/ticks.h"
 #include "platform/mouse.h"
 #include "platform/timer.h"
-#include "shell/skeleton.h"
 #include "video/modes.h"
+#include "workarea/out_of_memory.h"
 
 int16_t MousePresent = 0;
 volatile int16_t ButtonLatch = 0;

@@ -1,84 +1,10 @@
 // palette_designer: edits one 256-colour palette at a time and keeps it in
 // .pal files in the work area.
 #include "palette_designer/palette_designer.h"
-#include "shell/config.h"
-#include "shell/skeleton.h"
-#include "textui/file_dialogs.h"
-#include "textui/windows.h"
-#include "video/modes.h"
-#include "video/palette_tools.h"
+#include "workarea/config.h"
 
-Palette ProgramPalette;
+// The program's one configuration record: reads vt.cfg before main, writes
+// it after.
+ConfigData TheConfigData;
 
-namespace {
-
-enum MenuItem : int16_t { kChoose = 1, kNew, kEdit, kSave, kDelete, kQuit };
-
-const char* const kItems[] = {"Choose a Palette", "New Palette", "Edit Chosen Palette",
-                              "Save a Palette",   "Delete a Palette", "Quit"};
-
-const TitleScreen kTitle = {
-    1, 21, 11,
-    {"  PALETTE DESIGNER   ", "    Version 3.00     ", "  256 colours, each  ", "  from 262144 shades "},
-    2, kItems, 6};
-
-const char kPalettePatterns[] = "*.pal\0";
-
-// Choose a Palette: returns the next current item.
-int16_t ChoosePalette() {
-    if (!SavedFlag && !AskYesNo("Unsaved changes--Really Load another file?")) return kSave;
-    if (LoadFileDialog("Enter Palette file to load:", kPalettePatterns, WorkDir, kPaletteSize, ProgramPalette, 1))
-        SavedFlag = 1;
-    return kEdit;
-}
-
-int16_t NewPalette() {
-    if (!SavedFlag && !AskYesNo("Unsaved changes--Really create a new palette?")) return kSave;
-    CurrentFileName[0] = 0;
-    SavedFlag = 1;
-    MessageBox("New palette created!", "(C)ontinue", 2);
-    StandardPalette(ProgramPalette);
-    return kEdit;
-}
-
-int16_t SavePalette() {
-    if (SaveFileDialog("Enter name to save palette as:", ".pal", WorkDir, kPaletteSize, ProgramPalette)) {
-        SavedFlag = 1;
-        return kQuit;
-    }
-    return kEdit;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    StartSkeleton(argc, argv);
-    if (!InitPointerOrSay()) return kExitNoPointer;
-    if (!ReadFixedFile("default", ".pal", WorkDir, kPaletteSize, ProgramPalette)) StandardPalette(ProgramPalette);
-    SetUiTextColours();
-    InstallCloseHandling();
-
-    int16_t current = kChoose;
-    for (;;) {
-        const int16_t choice = RunTitleMenu(kTitle, current);
-        switch (choice) {
-            case kChoose: current = ChoosePalette(); break;
-            case kNew: current = NewPalette(); break;
-            case kEdit:
-                PaletteEditor();
-                current = kSave;
-                break;
-            case kSave: current = SavePalette(); break;
-            case kDelete:
-                DeleteFileDialog("Enter Palette file to delete:", kPalettePatterns, WorkDir);
-                current = kDelete;
-                break;
-            case 0:
-            case kQuit:
-                if (ConfirmQuit()) return kExitQuit;
-                current = kSave;
-                break;
-            default: break;  // beyond the items: draw the menu again
-        }
-    }
-}
+int main(int argc, char** argv) { return RunPaletteDesigner(argc, argv); }

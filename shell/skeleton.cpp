@@ -3,7 +3,6 @@
 // asked before changes are thrown away.
 #include "shell/skeleton.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,9 +15,9 @@
 #include "textui/windows.h"
 #include "video/draw.h"
 #include "video/modes.h"
+#include "workarea/config.h"
 
 const char kLauncherToken[] = "wIsP";
-int16_t StandaloneRun = 0;
 uint8_t SavedFlag = 1;
 void (*ProgramExitHook)() = nullptr;
 
@@ -48,13 +47,6 @@ void ToolExitHandler() {
     // The BIOS user tick goes back to what it was before InitPointer.
     Timer.Restore();
     if (ProgramExitHook != nullptr) ProgramExitHook();
-}
-
-void NewHandlerMessage() {
-    SetTextMode();
-    std::fputs("VT:Not Enough Memory! (new operator)\n", stdout);
-    std::fflush(stdout);
-    std::exit(1);
 }
 
 int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {

@@ -6,8 +6,6 @@
 
 // The argument the suite's shell starts each program with.
 extern const char kLauncherToken[];
-// 1 when the program was not started with the launcher token.
-extern int16_t StandaloneRun;
 // 1 when nothing is unsaved.
 extern uint8_t SavedFlag;
 
@@ -28,8 +26,6 @@ void StartSkeleton(int argc, char** argv);
 // that says so (the program then ends with kExitNoPointer). Returns
 // InitPointer's result.
 int16_t InitPointerOrSay();
-// The handler of failed allocations: text mode, message, exit(1).
-void NewHandlerMessage();
 
 // One program's title screen and main menu.
 struct TitleScreen {

@@ -14,11 +14,11 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
-#include "shell/config.h"
-#include "shell/safe_write.h"
 #include "textui/prompts.h"
 #include "textui/text_screen.h"
 #include "textui/windows.h"
+#include "workarea/config.h"
+#include "workarea/safe_write.h"
 
 char CurrentFileName[kPathSize];
 

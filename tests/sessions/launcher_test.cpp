@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "session.h"
+#include "tests/support/session.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "input/pointer.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
 
 namespace {
 
@@ -88,6 +88,23 @@ TEST(ConfirmQuit, AsksOnlyWhenSomethingIsUnsaved) {
     EXPECT_TRUE(ConfirmQuit());
     SavedFlag = 1;
     std::filesystem::remove("quit_box.txt");
+}
+
+TEST(LauncherToken, OnlyTheExactArgument) {
+    struct Case {
+        const char* arg;
+        bool launcher;
+    };
+    const Case cases[] = {{"wIsP", true}, {"wisp", false}, {"wIsPx", false}, {"wIs", false}, {"", false}};
+    for (const Case& c : cases) {
+        char program[] = "palette_designer";
+        char* argv[] = {program, const_cast<char*>(c.arg), nullptr};
+        EXPECT_EQ(StartedByLauncher(2, argv), c.launcher) << c.arg;
+    }
+    char program[] = "palette_designer";
+    char* argv[] = {program, nullptr};
+    EXPECT_FALSE(StartedByLauncher(1, argv));
+    EXPECT_STREQ(kLauncherToken, "wIsP");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "input/pointer.h"
-#include "shell/config.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
+#include "workarea/config.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
 
 using probe::AttrAt;
 using probe::CharAt;

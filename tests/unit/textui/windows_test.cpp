@@ -9,7 +9,7 @@
 
 #include "input/pointer.h"
 #include "platform/keyboard.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
 #include "textui/text_screen.h"
 
 using probe::AttrAt;

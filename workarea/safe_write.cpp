@@ -1,6 +1,6 @@
 // Saves go to a temporary file beside the target and replace it only when
 // the whole file has been written and closed.
-#include "shell/safe_write.h"
+#include "workarea/safe_write.h"
 
 #include <cstdio>
 #include <string>

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "shell/config.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
+#include "workarea/config.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/config.h"
-#include "shell/skeleton.h"
+#include "workarea/config.h"
 
 namespace {
 
@@ -73,23 +72,6 @@ TEST(BuildFileName, JoinsAndStaysInsideTheBuffer) {
     EXPECT_EQ(BuildFileName(small, sizeof small, "ABCDEF", "GHIJ", ".pal"), 1);
     EXPECT_STREQ(small, "ABCDEFG");
     EXPECT_EQ(guard, 'g');
-}
-
-TEST(LauncherToken, OnlyTheExactArgument) {
-    struct Case {
-        const char* arg;
-        bool launcher;
-    };
-    const Case cases[] = {{"wIsP", true}, {"wisp", false}, {"wIsPx", false}, {"wIs", false}, {"", false}};
-    for (const Case& c : cases) {
-        char program[] = "palette_designer";
-        char* argv[] = {program, const_cast<char*>(c.arg), nullptr};
-        EXPECT_EQ(StartedByLauncher(2, argv), c.launcher) << c.arg;
-    }
-    char program[] = "palette_designer";
-    char* argv[] = {program, nullptr};
-    EXPECT_FALSE(StartedByLauncher(1, argv));
-    EXPECT_STREQ(kLauncherToken, "wIsP");
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // The work area: WorkDir and its record in vt.cfg, kept by the one static
 // ConfigData instance of the program.
-#include "shell/config.h"
+#include "workarea/config.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "platform/files.h"
 #include "platform/video.h"
-#include "shell/safe_write.h"
-#include "shell/skeleton.h"
 #include "video/modes.h"
+#include "workarea/safe_write.h"
 
 char WorkDir[kWorkDirSize];
+int16_t StandaloneRun = 0;
 
 namespace {
 
@@ -52,11 +52,6 @@ ConfigData::~ConfigData() {
         VideoMode = kTextMode;
     }
 }
-
-// The program's one configuration record, read before main and written
-// after it. It lives with WorkDir so that every program that uses the work
-// area has it.
-ConfigData TheConfigData;
 
 int16_t ReadFixedFile(const char* name, const char* ext, const char* dir, uint16_t count, uint8_t* buffer) {
     char path[128];

@@ -8,8 +8,15 @@ constexpr int kWorkDirSize = 51;
 // backslash. Every data file is WorkDir + name + extension.
 extern char WorkDir[kWorkDirSize];
 
-// The vt.cfg record. One static instance per program: its constructor reads
-// vt.cfg and sets WorkDir, its destructor writes vt.cfg back.
+// 1 when the program was not started with the launcher token (set by
+// StartSkeleton); the ConfigData destructor then leaves the display in text
+// mode.
+extern int16_t StandaloneRun;
+
+// The vt.cfg record. One static instance per program, defined in the
+// program's main.cpp so that only the programs read and write vt.cfg: its
+// constructor reads vt.cfg and sets WorkDir, its destructor writes vt.cfg
+// back.
 class ConfigData {
 public:
     ConfigData();

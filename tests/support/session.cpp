@@ -1,4 +1,4 @@
-#include "session.h"
+#include "tests/support/session.h"
 
 #include <png.h>
 #include <signal.h>
