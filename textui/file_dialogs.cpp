@@ -482,8 +482,13 @@ int16_t LoadFileDialog(const char* prompt, const char* patterns, const char* dir
 }
 
 int16_t SaveFileDialog(const char* prompt, const char* ext, const char* dir, uint16_t count, const uint8_t* buffer) {
+    return SaveFileDialogNamed(prompt, ext, dir, count, buffer, CurrentFileName, sizeof CurrentFileName);
+}
+
+int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir, uint16_t count,
+                            const uint8_t* buffer, char* remembered, int rememberedSize) {
     char name[kPathSize];
-    CopyText(name, sizeof name, CurrentFileName[0] != '\0' ? CurrentFileName : dir);
+    CopyText(name, sizeof name, remembered[0] != '\0' ? remembered : dir);
     for (;;) {
         name[FindExtension(name)] = '\0';
         if (PromptBox(2, 7, 30, prompt, name) == 0) return 0;
@@ -491,7 +496,7 @@ int16_t SaveFileDialog(const char* prompt, const char* ext, const char* dir, uin
         const bool fits = stem + std::strlen(ext) < sizeof name;
         if (fits) std::strcat(name, ext);
 
-        if (fits && strcasecmp(name, CurrentFileName) != 0) {
+        if (fits && strcasecmp(name, remembered) != 0) {
             if (std::FILE* old = DosOpen(name, "rb")) {
                 std::fclose(old);
                 const int answer = Upper(MessageBox("This file already exists! Saving now will destroy the old file!",
@@ -502,7 +507,7 @@ int16_t SaveFileDialog(const char* prompt, const char* ext, const char* dir, uin
         // Written whole or not at all: a failed open, a short write or a
         // failed close is reported like a file that cannot be created.
         if (fits && WriteFileWhole(name, buffer, count)) {
-            CopyText(CurrentFileName, sizeof CurrentFileName, name);
+            CopyText(remembered, rememberedSize, name);
             return 1;
         }
         int answer = 0;
