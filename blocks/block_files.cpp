@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "shell/config.h"
 #include "textui/file_dialogs.h"
 #include "textui/text_screen.h"
 #include "textui/windows.h"
+#include "workarea/config.h"
 
 namespace {
 

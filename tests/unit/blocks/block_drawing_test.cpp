@@ -9,7 +9,7 @@
 
 #include "input/pointer.h"
 #include "platform/video.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "tests/support/screen_probe.h"
 #include "video/modes.h"
 
 namespace {

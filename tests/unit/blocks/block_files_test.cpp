@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/config.h"
-#include "tests/unit/textui/screen_probe.h"
+#include "workarea/config.h"
+#include "tests/support/screen_probe.h"
 
 namespace {
 
