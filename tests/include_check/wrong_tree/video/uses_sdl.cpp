@@ -1,0 +1,3 @@
+// SDL outside the platform.
+#include <cstdint>
+#include <SDL.h>
