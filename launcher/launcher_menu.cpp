@@ -1,7 +1,5 @@
 // vortale: the suite's shell menu. Starts each program of the suite that is
 // installed, with the launcher token, waits for it and comes back.
-#include <cstring>
-
 #include "launcher/launcher.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -24,15 +22,6 @@ const Program kPrograms[] = {
     {" Integrator", "integrator"},
 };
 constexpr int kMaxItems = 5;
-
-// The child program may have moved the work area; take its vt.cfg so that
-// ours, written at exit, does not put the old one back.
-void ReloadWorkDir() {
-    uint8_t record[kWorkDirSize] = {};
-    if (!ReadFixedFile("vt", ".cfg", "", sizeof record, record)) return;
-    record[kWorkDirSize - 1] = 0;
-    std::memcpy(WorkDir, record, kWorkDirSize);
-}
 
 // A fresh text screen in the suite's colours, without the BIOS cursor
 // blinking in its corner: nothing is typed in this menu.
@@ -72,7 +61,9 @@ int RunLauncher(int argc, char** argv) {
         current = choice;
         const int code = DosExec(programs[choice - 1]->executable, kLauncherToken);
         ShowMenuScreen();
-        ReloadWorkDir();
-        if (code < 0) MessageBox("This program could not be started!", "(C)ontinue", 30000);
+        // The child program may have moved the work area; take its vt.cfg
+        // so that ours, written at exit, does not put the old one back.
+        ReadWorkDirFromConfig();
+        if (code < 0) MessageBox("This program could not be started!", "(C)ontinue", kAnswerWait);
     }
 }

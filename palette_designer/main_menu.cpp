@@ -2,6 +2,7 @@
 // palette, one 256-colour palette at a time, kept in .pal files in the work
 // area.
 #include "palette_designer/palette_designer.h"
+#include "shell/default_palette.h"
 #include "shell/skeleton.h"
 #include "textui/file_dialogs.h"
 #include "textui/windows.h"
@@ -55,7 +56,7 @@ int16_t SavePalette() {
 int RunPaletteDesigner(int argc, char** argv) {
     StartSkeleton(argc, argv);
     if (!InitPointerOrSay()) return kExitNoPointer;
-    if (!ReadFixedFile("default", ".pal", WorkDir, kPaletteSize, ProgramPalette)) StandardPalette(ProgramPalette);
+    LoadDefaultPalette(ProgramPalette);
     SetUiTextColours();
     InstallCloseHandling();
 

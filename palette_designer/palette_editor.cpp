@@ -180,17 +180,17 @@ bool LeftButton(int16_t px, int16_t py) {
 
 // A key: returns true when the screen is to be left.
 bool HandleKey(uint16_t key, int16_t buttons) {
-    const uint8_t ch = static_cast<uint8_t>(key & 0xFF);
-    const uint8_t scan = static_cast<uint8_t>(key >> 8);
+    const uint8_t ch = KeyChar(key);
+    const uint8_t scan = KeyScan(key);
     if ((ch == 0 && scan == Key::ScanLeft) || ch == '-') {
         SelectEntry(static_cast<int16_t>(Editor.selected + 255));
     } else if ((ch == 0 && scan == Key::ScanRight) || ch == '+' || ch == '=') {
         SelectEntry(static_cast<int16_t>(Editor.selected + 1));
-    } else if ((ch == 'C' || ch == 'c') && !(buttons & 1)) {
+    } else if (IsAnswer(key, 'C') && !(buttons & 1)) {
         Editor.dropMode = DropMode::Copy;
-    } else if ((ch == 'M' || ch == 'm') && !(buttons & 1)) {
+    } else if (IsAnswer(key, 'M') && !(buttons & 1)) {
         Editor.dropMode = DropMode::Move;
-    } else if (ch == 27 || ch == 'Q' || ch == 'q') {
+    } else if (ch == Key::CharEscape || IsAnswer(key, 'Q')) {
         return true;
     }
     return false;

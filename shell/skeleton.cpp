@@ -10,6 +10,7 @@
 
 #include "input/pointer.h"
 #include "input/timer.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "textui/text_screen.h"
 #include "textui/windows.h"
@@ -68,8 +69,7 @@ int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
 }
 
 bool AskYesNo(const char* question) {
-    const uint8_t answer = MessageBox(question, "  (Y)es  (N)o", 30000) & 0xFF;
-    return answer == 'Y' || answer == 'y';
+    return IsAnswer(MessageBox(question, "  (Y)es  (N)o", kAnswerWait), 'Y');
 }
 
 bool ConfirmQuit() {
@@ -81,7 +81,7 @@ void InstallCloseHandling() { PlatformSetCloseHandling(HasUnsavedChanges, kExitQ
 
 int16_t InitPointerOrSay() {
     const int16_t found = InitPointer();
-    if (!found) MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", 30000);
+    if (!found) MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", kAnswerWait);
     return found;
 }
 

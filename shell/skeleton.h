@@ -39,7 +39,7 @@ struct TitleScreen {
 // items, runs VerticalMenu from `current`, closes the window and returns the
 // choice (0 for Esc).
 int16_t RunTitleMenu(const TitleScreen& screen, int16_t current);
-// MessageBox(question, "  (Y)es  (N)o", 30000): true only for 'Y' or 'y'.
+// MessageBox(question, "  (Y)es  (N)o", kAnswerWait): true only for 'Y' or 'y'.
 bool AskYesNo(const char* question);
 // The quit rule: true when the program may end (nothing unsaved, or the
 // user answered yes to "Unsaved changes--Really Quit?").

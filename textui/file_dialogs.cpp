@@ -242,8 +242,8 @@ Accept AcceptPath(Selector& s, bool& barShown, int16_t& result) {
         result = static_cast<int16_t>(s.len);
         return Accept::Done;
     }
-    const uint16_t answer = MessageBox("Sorry, the file does not exist!", "(R)eenter name (E)xit", 30000);
-    if ((answer & 0xFF) == 'E' || (answer & 0xFF) == 'e') {
+    const uint16_t answer = MessageBox("Sorry, the file does not exist!", "(R)eenter name (E)xit", kAnswerWait);
+    if (IsAnswer(answer, 'E')) {
         result = 0;
         return Accept::Cancel;
     }
@@ -329,11 +329,11 @@ int16_t RunSelector(Selector& s) {
 
         if (keyWaiting) {
             const uint16_t key = BiosReadKey();
-            const uint8_t ch = key & 0xFF;
-            const uint8_t scan = key >> 8;
-            if (ch == 13) {
+            const uint8_t ch = KeyChar(key);
+            const uint8_t scan = KeyScan(key);
+            if (ch == Key::CharEnter) {
                 finished = AcceptPath(s, barShown, result) != Accept::Continue;
-            } else if (ch == 27) {
+            } else if (ch == Key::CharEscape) {
                 result = 0;
                 finished = true;
             } else if (ch == 0) {
@@ -352,7 +352,7 @@ int16_t RunSelector(Selector& s) {
                     }
                     TakeEntry(s, true);
                 }
-            } else if (ch == 8) {
+            } else if (ch == Key::CharBackspace) {
                 Backspace(s, barShown);
             } else {
                 TypeCharacter(s, barShown, ch);
@@ -412,7 +412,7 @@ int16_t FileSelector(int16_t x, int16_t y, const char* prompt, const char* patte
     }
     s.listSave = new (std::nothrow) uint8_t[kSaveBytes];
     if (s.table == nullptr || s.slots < 2 || s.listSave == nullptr || promptSave == nullptr) {
-        MessageBox("Out Of Memory!", "(E)xit.", 30000);
+        MessageBox("Out Of Memory!", "(E)xit.", kAnswerWait);
         delete[] promptSave;
         delete[] s.table;
         delete[] s.listSave;
@@ -457,8 +457,6 @@ void CopyText(char* out, int size, const char* text) {
     std::snprintf(out, size, "%s", text);
 }
 
-int Upper(uint16_t answer) { return std::toupper(answer & 0xFF); }
-
 }  // namespace
 
 int16_t LoadFileDialog(const char* prompt, const char* patterns, const char* dir, uint16_t count, uint8_t* buffer,
@@ -468,7 +466,7 @@ int16_t LoadFileDialog(const char* prompt, const char* patterns, const char* dir
     if (FileSelector(5, 7, prompt, patterns, path, sizeof path) == 0) return 0;
     std::FILE* file = DosOpen(path, "rb");
     if (file == nullptr) {
-        MessageBox("Can't Find file!", "(C)ontinue", 30000);
+        MessageBox("Can't Find file!", "(C)ontinue", kAnswerWait);
         return 0;
     }
     // A shorter file leaves the rest of the buffer as it was.
@@ -499,9 +497,9 @@ int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir
         if (fits && strcasecmp(name, remembered) != 0) {
             if (std::FILE* old = DosOpen(name, "rb")) {
                 std::fclose(old);
-                const int answer = Upper(MessageBox("This file already exists! Saving now will destroy the old file!",
-                                                    "(C)ontinue save    (D)o not save", 30000));
-                if (answer != 'C') return 0;
+                const uint16_t answer = MessageBox("This file already exists! Saving now will destroy the old file!",
+                                                   "(C)ontinue save    (D)o not save", kAnswerWait);
+                if (!IsAnswer(answer, 'C')) return 0;
             }
         }
         // Written whole or not at all: a failed open, a short write or a
@@ -510,10 +508,10 @@ int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir
             CopyText(remembered, rememberedSize, name);
             return 1;
         }
-        int answer = 0;
-        while (answer != 'A' && answer != 'R')
-            answer = Upper(MessageBox("Unable to Save!", "(A)bort Save    (R)etry", 30000));
-        if (answer == 'A') return 0;
+        uint16_t answer = 0;
+        while (!IsAnswer(answer, 'A') && !IsAnswer(answer, 'R'))
+            answer = MessageBox("Unable to Save!", "(A)bort Save    (R)etry", kAnswerWait);
+        if (IsAnswer(answer, 'A')) return 0;
     }
 }
 
@@ -523,7 +521,7 @@ int16_t DeleteFileDialog(const char* prompt, const char* patterns, const char* d
     if (FileSelector(8, 10, prompt, patterns, path, sizeof path) == 0) return 0;
     char question[100];
     std::snprintf(question, sizeof question, "Are you sure you want to delete %s", path);
-    const int answer = Upper(MessageBox(question, "         (D)elete    (E)xit", 30000));
-    if (answer != 'D') return 0;
+    const uint16_t answer = MessageBox(question, "         (D)elete    (E)xit", kAnswerWait);
+    if (!IsAnswer(answer, 'D')) return 0;
     return DosDelete(path) ? 1 : 0;
 }

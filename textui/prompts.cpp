@@ -23,18 +23,18 @@ int16_t EditLine(int16_t x, int16_t y, int16_t max, char* buffer) {
     BiosSetCursorPosition(x + len, y);
     int16_t result = 0;
     for (;;) {
-        const uint8_t ch = BiosReadKey() & 0xFF;
-        if (ch == 13) {
+        const uint8_t ch = KeyChar(BiosReadKey());
+        if (ch == Key::CharEnter) {
             buffer[len] = '\0';
             result = static_cast<int16_t>(len);
             break;
         }
-        if (ch == 27) {
+        if (ch == Key::CharEscape) {
             std::memcpy(buffer, saved.c_str(), saved.size() + 1);
             result = 0;
             break;
         }
-        if (ch == 8) {
+        if (ch == Key::CharBackspace) {
             if (len > 0) {
                 --len;
                 WriteTextCell(x + len, y, KeepAttribute, ' ');

@@ -79,11 +79,11 @@ int16_t VerticalMenu(int16_t x, int16_t y, int16_t width, int16_t count, int16_t
     while (!done) {
         if (BiosKeyWaiting()) {
             const uint16_t key = BiosReadKey();
-            const uint8_t ch = key & 0xFF;
-            const uint8_t scan = key >> 8;
-            if (ch == 13) {
+            const uint8_t ch = KeyChar(key);
+            const uint8_t scan = KeyScan(key);
+            if (ch == Key::CharEnter) {
                 done = true;
-            } else if (ch == 27) {
+            } else if (ch == Key::CharEscape) {
                 done = true;
                 cur = -1;
             } else if (ch == 0 && (scan == Key::ScanUp || scan == Key::ScanDown)) {

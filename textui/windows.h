@@ -16,3 +16,6 @@ void PopHighlight();
 int16_t VerticalMenu(int16_t x, int16_t y, int16_t width, int16_t count, int16_t current);
 // Key word, clicked character, or 0 on time-out.
 uint16_t MessageBox(const char* line1, const char* line2, uint16_t seconds);
+// The wait of a message box that must be answered: 30000 seconds, more than
+// eight hours.
+constexpr uint16_t kAnswerWait = 30000;

@@ -159,8 +159,6 @@ void DrawDoneButton(int16_t x, int16_t y, const uint8_t* table) {
 
 namespace {
 
-constexpr uint8_t kScanLeftArrow = 75;
-
 // A box on the next free cell, or a thin bar right of the last character
 // when the field is full.
 void DrawTextCursor(int16_t x, int16_t y, int p, int max, int16_t colour) {
@@ -195,11 +193,10 @@ int16_t EditTextGraphic(int16_t x, int16_t y, int16_t ink, int16_t paper, char* 
         }
         DrawTextCursor(x, y, p, limit, paper);
         const uint16_t key = BiosReadKey();
-        const uint8_t ch = static_cast<uint8_t>(key & 0xFF);
-        const uint8_t scan = static_cast<uint8_t>(key >> 8);
-        if (ch == 13) return S16(p);
-        if (ch == 27) return -1;
-        if (ch == 8 || (ch == 0 && scan == kScanLeftArrow)) {
+        const uint8_t ch = KeyChar(key);
+        if (ch == Key::CharEnter) return S16(p);
+        if (ch == Key::CharEscape) return -1;
+        if (ch == Key::CharBackspace || (ch == 0 && KeyScan(key) == Key::ScanLeft)) {
             if (p > 0) {
                 --p;
                 FillRect(S16(x + 8 * p), y, S16(x + 8 * p + 7), S16(y + 7), paper);

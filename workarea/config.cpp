@@ -26,19 +26,32 @@ void WorkDirFromRecord(const uint8_t* record) {
     std::memset(WorkDir + length, 0, kWorkDirSize - length);
 }
 
+// Reads vt.cfg into `record` (kWorkDirSize bytes): false when it cannot be
+// opened. A shorter file fills what it holds; the rest stays as it was.
+bool ReadConfigRecord(uint8_t* record) {
+    std::FILE* file = DosOpen(kConfigName, "rb");
+    if (file == nullptr) return false;
+    const std::size_t got = std::fread(record, 1, kWorkDirSize, file);
+    (void)got;
+    std::fclose(file);
+    return true;
+}
+
 }  // namespace
 
 ConfigData::ConfigData() : record{} {
-    std::FILE* file = DosOpen(kConfigName, "rb");
-    if (file == nullptr) {
+    if (!ReadConfigRecord(record)) {
         std::memset(WorkDir, 0, sizeof WorkDir);
         return;
     }
-    // A shorter file fills what it holds; the rest of the record stays zero.
-    const std::size_t got = std::fread(record, 1, sizeof record, file);
-    (void)got;
-    std::fclose(file);
     WorkDirFromRecord(record);
+}
+
+bool ReadWorkDirFromConfig() {
+    uint8_t record[kWorkDirSize] = {};
+    if (!ReadConfigRecord(record)) return false;
+    WorkDirFromRecord(record);
+    return true;
 }
 
 ConfigData::~ConfigData() {

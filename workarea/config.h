@@ -26,6 +26,12 @@ public:
     uint8_t record[kWorkDirSize];
 };
 
+// Reads vt.cfg again and sets WorkDir from it, as the ConfigData
+// constructor does: for a program that has run another one, which may have
+// moved the work area. False, WorkDir unchanged, when vt.cfg cannot be
+// opened.
+bool ReadWorkDirFromConfig();
+
 // Reads `count` bytes of dir + name + ext into buffer. 1 if the file could
 // be opened, 0 if not (no message). A shorter file leaves the rest as it was.
 int16_t ReadFixedFile(const char* name, const char* ext, const char* dir, uint16_t count, uint8_t* buffer);

@@ -164,7 +164,7 @@ TEST(MenuPointer, PointerOutsideTheItemsIsPulledBackToTheBar) {
 TEST(MessageBoxTest, KeyAnswersWithItsWholeCodeAndTheScreenComesBack) {
     KeyboardSession("textdump message.txt\nkey Enter\n");
     const auto before = probe::Snapshot();
-    EXPECT_EQ(MessageBox("Hello there", "(C)ontinue", 30000), Key::Enter);
+    EXPECT_EQ(MessageBox("Hello there", "(C)ontinue", kAnswerWait), Key::Enter);
     EXPECT_EQ(probe::Snapshot(), before);
 
     // len 11: L = 34, R = 47; frame from 33 to 48 on rows 7 to 10.
@@ -188,19 +188,19 @@ TEST(MessageBoxTest, TimesOutWithZeroAndLeavesTheKeyOfThatSecond) {
 TEST(MessageBoxTest, ClickGivesTheCharacterUnderThePointer) {
     // "  (Y)es  (N)o" on row 9: len 29 -> L = 25; the Y is at column 26 + 3.
     MouseSession("click 29 9\n");
-    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", 30000), 'Y');
+    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", kAnswerWait), 'Y');
     MouseSession("click 26 9\n");
-    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", 30000), ' ');
+    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", kAnswerWait), ' ');
     // A click outside the box answers from the nearest cell inside it.
     MouseSession("click 70 20\n");
-    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", 30000), ' ');
+    EXPECT_EQ(MessageBox("Unsaved changes--Really Quit?", "  (Y)es  (N)o", kAnswerWait), ' ');
 }
 
 TEST(MessageBoxTest, LinesLongerThanTheScreenAreCut) {
     KeyboardSession("textdump long.txt\nkey x\n");
     const std::string line(200, 'w');
     const auto before = probe::Snapshot();
-    EXPECT_EQ(MessageBox(line.c_str(), "short", 30000) & 0xFF, 'x');
+    EXPECT_EQ(MessageBox(line.c_str(), "short", kAnswerWait) & 0xFF, 'x');
     EXPECT_EQ(probe::Snapshot(), before);
     const probe::TextDump shown = probe::ReadTextDump("long.txt");
     ASSERT_TRUE(shown.ok);

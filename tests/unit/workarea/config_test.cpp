@@ -79,6 +79,18 @@ TEST_F(ConfigFile, FirstRunWritesAnEmptyRecord) {
     EXPECT_EQ(probe::ReadHostFile("vt.cfg"), std::string(51, '\0'));
 }
 
+TEST_F(ConfigFile, ReadAgainTakesWhatAnotherProgramLeft) {
+    std::strcpy(WorkDir, "MINE\\");
+    EXPECT_FALSE(ReadWorkDirFromConfig());  // no vt.cfg: WorkDir stays
+    EXPECT_STREQ(WorkDir, "MINE\\");
+    WriteConfig(std::string("C:\\GAMES\\", 9) + std::string(1, '\0') + std::string(41, 'z'));
+    EXPECT_TRUE(ReadWorkDirFromConfig());
+    EXPECT_STREQ(WorkDir, "C:\\GAMES\\");
+    WriteConfig(std::string(60, 'B'));  // no NUL: the first 50 characters
+    EXPECT_TRUE(ReadWorkDirFromConfig());
+    EXPECT_EQ(std::string(WorkDir), std::string(kWorkDirSize - 1, 'B'));
+}
+
 TEST(ReadFixedFile, ReadsWhatIsThereAndLeavesTheRest) {
     StartHeadlessSession("");
     probe::TempFolder folder("rffold");
