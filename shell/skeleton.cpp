@@ -79,9 +79,15 @@ bool ConfirmQuit() {
 
 void InstallCloseHandling() { PlatformSetCloseHandling(HasUnsavedChanges, kExitQuit); }
 
-int16_t InitPointerOrSay() {
+int16_t InitPointerOrSay(const char* notice) {
     const int16_t found = InitPointer();
-    if (!found) MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", kAnswerWait);
+    if (!found) {
+        if (notice != nullptr) {
+            std::printf("%s\n", notice);
+            std::fflush(stdout);
+        }
+        MessageBox("This application requires a Microsoft", "compatible mouse! (Q)uit", kAnswerWait);
+    }
     return found;
 }
 

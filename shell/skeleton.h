@@ -22,10 +22,10 @@ extern void (*ProgramExitHook)();
 // The first steps of every program's main: StandaloneRun from the launcher
 // token, the exit handler registered, the 8x8 font fetched.
 void StartSkeleton(int argc, char** argv);
-// InitPointer; when neither a mouse nor a joystick answers, the message box
-// that says so (the program then ends with kExitNoPointer). Returns
-// InitPointer's result.
-int16_t InitPointerOrSay();
+// InitPointer; when neither a mouse nor a joystick answers, `notice` (when
+// given) as a line on standard output, then the message box that says so
+// (the program then ends with kExitNoPointer). Returns InitPointer's result.
+int16_t InitPointerOrSay(const char* notice = nullptr);
 
 // One program's title screen and main menu.
 struct TitleScreen {
