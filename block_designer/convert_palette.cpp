@@ -4,6 +4,6 @@
 #include "textui/windows.h"
 
 int16_t ConvertPalette(BlockDesigner&) {
-    MessageBox("Convert Palette is not", "available yet.  (C)ontinue", 30000);
+    MessageBox("Convert Palette is not", "available yet.  (C)ontinue", kAnswerWait);
     return 0;
 }

@@ -10,11 +10,11 @@
 #include "block_designer/convert_palette.h"
 #include "block_designer/transfer.h"
 #include "blocks/block_files.h"
+#include "shell/default_palette.h"
 #include "shell/skeleton.h"
 #include "textui/file_dialogs.h"
 #include "textui/windows.h"
 #include "video/modes.h"
-#include "video/palette_tools.h"
 #include "workarea/config.h"
 
 namespace {
@@ -104,7 +104,7 @@ int RunBlockDesigner(int argc, char** argv) {
     StartSkeleton(argc, argv);
     BlockBuffer = new (std::nothrow) BlockRecord[kBlockBufferRecords];
     if (BlockBuffer == nullptr) {
-        MessageBox("NOT ENOUGH MEMORY!", "  (Q)uit", 30000);
+        MessageBox("NOT ENOUGH MEMORY!", "  (Q)uit", kAnswerWait);
         std::exit(kExitQuit);
     }
     ProgramExitHook = FreeBlockBuffer;
@@ -116,7 +116,7 @@ int RunBlockDesigner(int argc, char** argv) {
 
     StartNewSet(d);
     ResetDrawingEditor();
-    if (!ReadFixedFile("default", ".pal", WorkDir, kPaletteSize, d.palette)) StandardPalette(d.palette);
+    LoadDefaultPalette(d.palette);
     PickDesignerColours(d);
     SetUiTextColours();
     InstallCloseHandling();

@@ -4,5 +4,5 @@
 #include "textui/windows.h"
 
 void TransferBlocks(BlockDesigner&) {
-    MessageBox("Transfer Between Sets is not", "available yet.  (C)ontinue", 30000);
+    MessageBox("Transfer Between Sets is not", "available yet.  (C)ontinue", kAnswerWait);
 }

@@ -29,8 +29,9 @@ TEST(Launcher, StartsAProgramWithTheTokenAndComesBack) {
     EXPECT_EQ(menu.Attr(30, 8), 0x2F);
     EXPECT_EQ(menu.Text(28, 9, 15), " Block Designer");
     // Programs that are not built yet are not offered.
-    if (!FileExists(std::string(VORTALE_BIN_DIR) + "/character_maker"))
+    if (!FileExists(std::string(VORTALE_BIN_DIR) + "/character_maker")) {
         EXPECT_EQ(menu.Row(10).find("Character"), std::string::npos);
+    }
     const TextDump program = ReadTextDump(area + "/program.txt");
     EXPECT_EQ(program.Text(1, 3, 21), "  PALETTE DESIGNER   ");
     const TextDump back = ReadTextDump(area + "/back.txt");
