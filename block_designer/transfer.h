@@ -1,6 +1,16 @@
-// " Transfer Between Sets": blocks dragged from a second set into the
-// current one.
+// " Transfer Between Sets": blocks with their attributes are dragged from a
+// second set, loaded for the purpose, into the current set.
 #pragma once
-#include "block_designer/block_designer.h"
+#include <cstdint>
 
-void TransferBlocks(BlockDesigner& designer);
+#include "blocks/block_set.h"
+
+// Copies the whole record of block `source` of `from` over block `target`
+// of `to`. Colour 255 becomes 0 when a monster or character block goes into
+// a background set; both block references of the new block become its own
+// number. Numbers outside either set copy nothing.
+void TransferBlock(const BlockSet& from, BlockKind fromKind, int16_t source, BlockSet& to, BlockKind toKind,
+                   int16_t target);
+
+// The menu command. Starts and ends in text mode.
+void TransferBlocks();

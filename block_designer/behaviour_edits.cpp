@@ -1,5 +1,6 @@
-// The step rules and labels of the behaviour editor's fields.
-#include "block_designer/behaviour_fields.h"
+// The step rules and labels of the behaviour editor's fields, and the
+// attribute copy.
+#include "block_designer/behaviour_edits.h"
 
 #include <cstdio>
 
@@ -85,4 +86,14 @@ void CreateMonsterText(uint8_t createMonster, char* out, std::size_t size) {
     } else {
         std::snprintf(out, size, "%4d", createMonster + 1);
     }
+}
+
+void CopyBlockAttributes(BlockSet& set, int16_t source, int16_t target) {
+    const BlockRecord* from = FindBlock(set, source);
+    BlockRecord* to = FindBlock(set, target);
+    if (from == nullptr || to == nullptr) return;
+    const BlockAttributes copied = from->attributes;
+    to->attributes = copied;
+    if (copied.touch_change_to == source) to->attributes.touch_change_to = static_cast<uint8_t>(target);
+    if (copied.change_to == source) to->attributes.change_to = static_cast<uint8_t>(target);
 }

@@ -1,8 +1,11 @@
-// The values of the behaviour editor: which fields a kind of set edits, how
-// an arrow key's step changes each field, and the counter labels.
+// The edits of the behaviour editor: which fields a kind of set edits, how
+// an arrow key's step changes each field, the counter labels, and the copy
+// of one block's attributes onto another.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "blocks/block_set.h"
 
 // The value under the pointer in the behaviour editor.
 enum BehaviourField : int16_t {
@@ -48,3 +51,9 @@ uint8_t StepInventoryObject(uint8_t value, int16_t step);
 void CounterLabel(uint8_t counterSelect, char* out, std::size_t size);
 // create_monster as shown: "None" for 64, else "%4d" of the value + 1.
 void CreateMonsterText(uint8_t createMonster, char* out, std::size_t size);
+
+// Copies the 20 attribute bytes of block `source` onto block `target` of the
+// same set (pixels stay); a reference of the source to itself becomes one of
+// the target to itself, so that "none" stays none. Numbers outside the set
+// copy nothing.
+void CopyBlockAttributes(BlockSet& set, int16_t source, int16_t target);

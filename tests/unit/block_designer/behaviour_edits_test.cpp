@@ -2,9 +2,11 @@
 // on values out of range as a damaged file may hold them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "block_designer/behaviour_fields.h"
+#include "block_designer/behaviour_edits.h"
 
 namespace {
 
@@ -114,6 +116,67 @@ TEST(FieldsOfAKind, CharacterSetsEditOnlyTheChangePanel) {
         EXPECT_TRUE(FieldInSet(field, 150)) << field;
     }
     EXPECT_FALSE(FieldInSet(kFieldNone, 150));
+}
+
+}  // namespace
+
+namespace {
+
+struct AttributeCopy : ::testing::Test {
+    std::vector<BlockRecord> records = std::vector<BlockRecord>(kBlockBufferRecords);
+    BlockSet set;
+    void SetUp() override {
+        set.records = records.data();
+        set.capacity = kBlockBufferRecords;
+        set.block_count = 150;
+        for (int16_t i = 0; i < 150; ++i) NewBlockRecord(records[i], i);
+    }
+};
+
+TEST_F(AttributeCopy, CopiesAllTwentyBytesButNoPixels) {
+    BlockAttributes& a = records[7].attributes;
+    a.create_monster = 5;
+    a.create_every = 300;
+    a.reserved_403 = 0xAB;
+    a.reserved_406 = 0xCD;
+    a.score_change = -42;
+    a.change_to = 12;
+    a.change_after = 9;
+    a.touch_change_to = 13;
+    a.counter_select = 20;
+    records[7].pixels[0] = 99;
+    CopyBlockAttributes(set, 7, 9);
+    EXPECT_EQ(std::memcmp(&records[9].attributes, &records[7].attributes, 20), 0);
+    EXPECT_EQ(records[9].pixels[0], 0);
+}
+
+TEST_F(AttributeCopy, ASelfReferenceBecomesTheTargetsOwnNumber) {
+    records[7].attributes.change_after = 18;
+    CopyBlockAttributes(set, 7, 9);
+    EXPECT_EQ(records[9].attributes.change_to, 9);
+    EXPECT_EQ(records[9].attributes.touch_change_to, 9);
+    EXPECT_EQ(records[9].attributes.change_after, 18);
+}
+
+TEST_F(AttributeCopy, AReferenceToAnotherBlockIsKept) {
+    records[7].attributes.change_to = 9;
+    records[7].attributes.touch_change_to = 7;
+    CopyBlockAttributes(set, 7, 9);
+    EXPECT_EQ(records[9].attributes.change_to, 9);   // names 9 itself now: none
+    EXPECT_EQ(records[9].attributes.touch_change_to, 9);
+    records[7].attributes.change_to = 30;
+    CopyBlockAttributes(set, 7, 11);
+    EXPECT_EQ(records[11].attributes.change_to, 30);
+}
+
+TEST_F(AttributeCopy, NumbersOutsideTheSetCopyNothing) {
+    const BlockRecord before = records[9];
+    CopyBlockAttributes(set, 150, 9);
+    CopyBlockAttributes(set, -1, 9);
+    EXPECT_EQ(std::memcmp(&records[9], &before, sizeof before), 0);
+    set.block_count = 50;
+    CopyBlockAttributes(set, 7, 60);
+    EXPECT_EQ(records[60].attributes.change_to, 60);
 }
 
 }  // namespace
