@@ -1,6 +1,7 @@
 // The behaviour editor's event loop: arrow-key steps on the field under the
 // pointer, Backspace resets, the toggles, the monster picker, and dragging
 // blocks between the picture, the two boxes and the strip.
+#include "block_designer/behaviour_editor.h"
 #include "block_designer/behaviour_screen.h"
 
 #include "block_designer/behaviour_edits.h"
@@ -11,8 +12,6 @@
 #include "shell/skeleton.h"
 #include "video/draw.h"
 #include "video/palette_tools.h"
-
-void EditBehaviour(const BehaviourSetup& setup, int16_t block);
 
 namespace {
 
@@ -316,10 +315,10 @@ void RunLoop(BehaviourVisit& v) {
 
 }  // namespace
 
-void EditBehaviour(const BehaviourSetup& setup, int16_t block) {
-    if (FindBlock(*setup.set, block) == nullptr) return;
+void EditBlockBehaviour(BlockDesigner& designer, int16_t block, int16_t& stripPosition) {
+    if (FindBlock(designer.set, block) == nullptr) return;
     BehaviourVisit v;
-    v.setup = setup;
+    v.setup = {&designer.set, designer.palette, &designer.ui, &stripPosition};
     v.block = block;
     int16_t startX = 0, startY = 0, buttons = 0;
     GetPointerState(&startX, &startY, &buttons);
@@ -333,6 +332,5 @@ void EditBehaviour(const BehaviourSetup& setup, int16_t block) {
     if (v.dragged >= 0) RestoreUnderPicture(v);
     SetPointerLimits(0, 0, 319, 199);
     FadeToColour(BlackOf(v), kFadeFrames);
-    if (setup.redrawEditor != nullptr) setup.redrawEditor();
     SetPointerPos(startX, startY);
 }

@@ -12,7 +12,6 @@ struct BehaviourSetup {
     const uint8_t* palette;        // the palette the blocks are shown in
     const UiColours* colours;
     int16_t* stripPosition;        // the drawing editor's strip position, shared
-    void (*redrawEditor)();        // draws the drawing editor's screen again
 };
 
 // One visit of the behaviour editor.

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "block_designer/block_designer.h"
 #include "blocks/block_set.h"
 
 // Old colour -> new colour: for every colour of the old palette the nearest
@@ -13,7 +14,7 @@ void BuildConversionTable(const uint8_t* oldPalette, const uint8_t* newPalette, 
 // and scratch records are not touched.
 void ConvertBlockPixels(BlockSet& set, const uint8_t table[256]);
 
-// The menu command. Returns 1 when the set was converted (it is then
-// unsaved), 0 when nothing changed. Starts and ends in text mode; the key
-// that ended it is left in the keyboard buffer.
-int16_t ConvertPalette();
+// The menu command on the designer's set. Returns 1 when the set was
+// converted (it is then unsaved), 0 when nothing changed. Starts and ends in
+// text mode; the key that ended it is left in the keyboard buffer.
+int16_t ConvertPalette(BlockDesigner& designer);

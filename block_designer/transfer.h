@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "block_designer/block_designer.h"
 #include "blocks/block_set.h"
 
 // Copies the whole record of block `source` of `from` over block `target`
@@ -12,5 +13,7 @@
 void TransferBlock(const BlockSet& from, BlockKind fromKind, int16_t source, BlockSet& to, BlockKind toKind,
                    int16_t target);
 
-// The menu command. Starts and ends in text mode.
-void TransferBlocks();
+// The menu command: the current set (the designer's) receives blocks from a
+// second set chosen and loaded for the purpose. Starts and ends in text
+// mode; resets the drawing editor as starting a new set does.
+void TransferBlocks(BlockDesigner& designer);

@@ -8,7 +8,7 @@
 #include "blocks/block_files.h"
 #include "blocks/monster_file.h"
 #include "input/pointer.h"
-#include "shell/config.h"
+#include "workarea/config.h"
 #include "textui/file_dialogs.h"
 #include "textui/windows.h"
 
