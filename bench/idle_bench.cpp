@@ -3,12 +3,15 @@
 //   - the time from start to the first frame of the main menu,
 //   - CPU (share of one core, the program's and the X server's) and resident
 //     memory while it waits in the main menu,
-//   - the same in the palette editing screen ("Edit Chosen Palette"), and
-//     how long its fade-in took,
+//   - the same in the program's editing screen (" Edit Chosen Palette",
+//     " Edit Chosen Blocks"), and how long its fade-in took,
 // for the default drawing path and for SDL's renderers; then the fade
 // benchmark (fade_bench) in the same server.
 //
-//   idle_bench [--seconds N] [--bin DIR] [--only NAME]
+//   idle_bench [--seconds N] [--bin DIR] [--only NAME] [--program NAME]
+//
+// --program chooses the program measured: palette_designer (the default) or
+// block_designer.
 //
 // Needs Xvfb and xdotool. The programs are found beside this executable
 // unless --bin says otherwise.
@@ -44,6 +47,17 @@ const Config kConfigs[] = {
     {"SDL software renderer, framebuffer acceleration", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=1"}},
     {"window surface, framebuffer acceleration", {"SDL_FRAMEBUFFER_ACCELERATION=1"}},
     {"SDL OpenGL renderer (llvmpipe)", {"SDL_RENDER_DRIVER=opengl"}},
+};
+
+// A program measured, and the text row of its main-menu item that opens
+// its editing screen.
+struct Program {
+    const char* name;
+    int editorRow;
+};
+const Program kPrograms[] = {
+    {"palette_designer", 10},  // "Edit Chosen Palette"
+    {"block_designer", 11},    // " Edit Chosen Blocks"
 };
 
 uint64_t MonotonicMicros() {
@@ -168,7 +182,17 @@ int main(int argc, char** argv) {
     double seconds = 10;
     std::string bin;
     std::string only;
+    const Program* measured = &kPrograms[0];
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--program") == 0) {
+            measured = nullptr;
+            for (const Program& p : kPrograms)
+                if (std::strcmp(argv[i + 1], p.name) == 0) measured = &p;
+            if (measured == nullptr) {
+                std::fprintf(stderr, "idle_bench: unknown program %s\n", argv[i + 1]);
+                return 2;
+            }
+        }
         if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--bin") == 0) bin = argv[i + 1];
         if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
@@ -181,7 +205,7 @@ int main(int argc, char** argv) {
             bin = std::string(self).substr(0, std::string(self).rfind('/'));
         }
     }
-    const std::string program = bin + "/palette_designer";
+    const std::string program = bin + "/" + measured->name;
     if (!Exists(program)) {
         std::fprintf(stderr, "idle_bench: %s not found\n", program.c_str());
         return 1;
@@ -234,11 +258,12 @@ int main(int argc, char** argv) {
         const Idle menu = MeasureIdle(pid, server, seconds);
         const long rss = StatusKb(pid, "VmRSS:");
 
-        // Into the palette editing screen: a click on " Edit Chosen Palette",
-        // text row 10, at its place in the window's default 4:3 layout.
+        // Into the editing screen: a click on its menu item, at its text
+        // row's place in a 960 x 720 window (25 rows of 28.8 pixels).
         const size_t before = ReadPresents(log).size();
-        RunAndWait({"xdotool", "search", "--name", "palette_designer", "windowsize", "%1", "960", "720", "mousemove",
-                    "--window", "%1", "90", "310", "click", "1"},
+        const std::string itemY = std::to_string(static_cast<int>((measured->editorRow + 0.5) * 28.8));
+        RunAndWait({"xdotool", "search", "--name", measured->name, "windowsize", "%1", "960", "720", "mousemove",
+                    "--window", "%1", "120", itemY, "click", "1"},
                    {displayEnv});
         SleepSeconds(3);
         const std::vector<Present> all = ReadPresents(log);
@@ -271,7 +296,7 @@ int main(int argc, char** argv) {
         std::printf("  start to first menu frame   %7.0f ms\n", firstFrameMs);
         std::printf("  idle in main menu           %6.2f %% CPU (X server %.2f %%), RSS %.1f MB\n", menu.programPercent,
                     menu.serverPercent, static_cast<double>(rss) / 1024.0);
-        std::printf("  idle in palette editor      %6.2f %% CPU (X server %.2f %%), RSS %.1f MB, peak %.1f MB\n",
+        std::printf("  idle in editing screen      %6.2f %% CPU (X server %.2f %%), RSS %.1f MB, peak %.1f MB\n",
                     editor.programPercent, editor.serverPercent, static_cast<double>(rssEditor) / 1024.0,
                     static_cast<double>(peak) / 1024.0);
         std::printf("  editor fade-in              %7.0f ms over %d presents\n\n", fadeMs, fadeFrames);
