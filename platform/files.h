@@ -5,8 +5,11 @@
 // DOS cuts them), letter case ignored. Drive C: is the root of a host folder
 // (VORTALE_DRIVE_C, or the starting directory); no path reaches outside it.
 // Files created get lower-case host names; existing files are found
-// whatever their case.
+// whatever their case. Files are reached only inside drive C:: a host link
+// that leads out of the folder is a file or directory that does not exist.
+// A write past the process's file-size limit fails like any other write.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -14,12 +17,25 @@
 // reading that is not in the current directory is also looked for in the
 // suite's data folder (help screens). Returns null on failure.
 std::FILE* DosOpen(const char* path, const char* mode);
+// Function 5Bh: creates `path` and opens it for reading and writing, only
+// when no entry of that name exists (a link of that name is never
+// followed). Null on failure, errno EEXIST when the name is taken.
+std::FILE* DosCreateNewFile(const char* path);
+// Function 5Ah: creates a new file of a unique name (eight hex digits) in
+// `directory` ("" for the current one, else ending in a backslash), as
+// DosCreateNewFile does, and puts its path in `path`. Null on failure.
+std::FILE* DosCreateTempFile(const char* directory, char* path, std::size_t pathSize);
+// Function 68h: writes the stream's buffer and the file's data to the
+// disk. False when either fails.
+bool DosCommitFile(std::FILE* file);
 // Function 41h. Returns true when the file was deleted.
 bool DosDelete(const char* path);
 // Function 39h. Returns true when the directory was made.
 bool DosMakeDirectory(const char* path);
-// Replaces `to` with `from` in one step (both in the same directory);
-// used to save without ever leaving a half-written file behind.
+// Replaces `to` with `from` in one step (both in the same directory), and
+// commits the directory; used to save without ever leaving a half-written
+// file behind. Refuses a read-only `to`, and a `to` that is a link out of
+// the drive.
 bool DosReplaceFile(const char* from, const char* to);
 
 constexpr uint8_t kDosAttrReadOnly = 0x01;

@@ -1,5 +1,5 @@
-// Saves go to a temporary file beside the target and replace it only when
-// the whole file has been written and closed.
+// Saves go to a fresh temporary file beside the target and replace it only
+// when the whole file has been written and committed to the disk.
 #include "workarea/safe_write.h"
 
 #include <cstdio>
@@ -9,23 +9,26 @@
 
 namespace {
 
-// The temporary file's name, in the same folder as the target (a DOS 8.3
-// name, so that the platform maps it like any other).
-constexpr const char kTemporaryName[] = "vtsave.tmp";
-
-std::string TemporaryPathFor(const std::string& path) {
+// The folder part of a DOS path, with its backslash ("" for a bare name).
+std::string FolderOf(const std::string& path) {
     const std::size_t cut = path.find_last_of("\\:");
-    const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-    return folder + kTemporaryName;
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 }  // namespace
 
 bool WriteFileWhole(const char* path, const void* data, std::size_t count) {
-    const std::string temporary = TemporaryPathFor(path);
-    std::FILE* file = DosOpen(temporary.c_str(), "wb");
+    const std::string folder = FolderOf(path);
+    // A name of its own for every save, created new: never a file of the
+    // user's, a link, or another program's temporary file.
+    std::string temporary(folder.size() + 16, '\0');
+    std::FILE* file = DosCreateTempFile(folder.c_str(), temporary.data(), temporary.size());
     if (file == nullptr) return false;
+    temporary.resize(temporary.find('\0'));
     bool ok = std::fwrite(data, 1, count, file) == count;
+    // On the disk before it takes the old file's place: a crash leaves the
+    // old file or the new one.
+    ok = DosCommitFile(file) && ok;
     ok = std::fclose(file) == 0 && ok;
     ok = ok && DosReplaceFile(temporary.c_str(), path);
     if (!ok) DosDelete(temporary.c_str());

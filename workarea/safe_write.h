@@ -3,8 +3,9 @@
 #pragma once
 #include <cstddef>
 
-// Writes `count` bytes to a temporary file in the folder of `path`, then
-// puts it in place of `path` in one step. True only when every step (open,
-// write, close, replace) succeeded; otherwise the old file is untouched and
-// the temporary file removed.
+// Writes `count` bytes to a new temporary file of a fresh name in the
+// folder of `path`, commits it to the disk, then puts it in place of `path`
+// in one step. True only when every step (create, write, commit, close,
+// replace) succeeded; otherwise the old file is untouched and the temporary
+// file removed.
 bool WriteFileWhole(const char* path, const void* data, std::size_t count);

@@ -1,18 +1,18 @@
 // DOS directory search (functions 4Eh find first, 4Fh find next).
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/common/dos_paths.h"
+#include "platform/common/host_beneath.h"
 #include "platform/files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -102,11 +102,12 @@ Search& NewSearch() {
     return *chosen;
 }
 
-// The attributes DOS would give a host entry; false for entries DOS has no
-// kind for (devices, sockets, broken links).
-bool EntryOf(const std::string& hostPath, const std::string& dosName, FoundEntry* entry) {
+// The attributes DOS would give an entry of the drive (`relative` below its
+// folder); false for entries DOS has no kind for (devices, sockets, broken
+// links, links out of the drive).
+bool EntryOf(const std::string& relative, const std::string& dosName, FoundEntry* entry) {
     struct stat info {};
-    if (stat(hostPath.c_str(), &info) != 0) return false;
+    if (!StatBeneath(DosDriveRoot(), relative, &info)) return false;
     entry->name = dosName;
     if (S_ISDIR(info.st_mode)) {
         entry->attrib = kDosAttrDirectory;
@@ -130,9 +131,9 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
     const std::string patternFcb = FcbForm(resolved.name);
 
     std::vector<FoundEntry> found;
-    const auto consider = [&](const std::string& hostPath, const std::string& dosName) {
+    const auto consider = [&](const std::string& relative, const std::string& dosName) {
         FoundEntry entry;
-        if (!EntryOf(hostPath, dosName, &entry) || !Matches(patternFcb, FcbForm(dosName))) return;
+        if (!EntryOf(relative, dosName, &entry) || !Matches(patternFcb, FcbForm(dosName))) return;
         // Normal and archive files always; directories, read-only, hidden
         // and system entries only when asked for.
         const uint8_t special = kDosAttrDirectory | kDosAttrReadOnly | kDosAttrHidden | kDosAttrSystem;
@@ -140,21 +141,28 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
         found.push_back(entry);
     };
     // Every directory but the root has "." and ".." first.
-    const bool root = fs::path(resolved.directory).lexically_normal() == fs::path(DosDriveRoot()).lexically_normal();
-    if (!root) {
-        consider(resolved.directory, ".");
-        consider(resolved.directory + "/..", "..");
+    const std::string& folder = resolved.relativeDirectory;
+    if (!folder.empty()) {
+        const size_t slash = folder.find_last_of('/');
+        consider(folder, ".");
+        consider(slash == std::string::npos ? std::string() : folder.substr(0, slash), "..");
     }
     {
         std::vector<FoundEntry> dotEntries;
         dotEntries.swap(found);
-        std::error_code error;
-        for (fs::directory_iterator it(resolved.directory, error), end; !error && it != end; it.increment(error)) {
-            const std::string hostName = it->path().filename().string();
+        // The folder is read through a descriptor opened beneath the drive.
+        const int fd = OpenBeneath(DosDriveRoot(), folder, O_RDONLY | O_DIRECTORY);
+        DIR* listing = fd >= 0 ? fdopendir(fd) : nullptr;
+        if (listing == nullptr && fd >= 0) close(fd);
+        while (listing != nullptr) {
+            const dirent* item = readdir(listing);
+            if (item == nullptr) break;
+            const std::string hostName = item->d_name;
             std::string dosName;
             if (!DosNameOfHostEntry(hostName, &dosName)) continue;  // DOS does not see it
-            consider(resolved.directory + "/" + hostName, dosName);
+            consider(folder.empty() ? hostName : folder + "/" + hostName, dosName);
         }
+        if (listing != nullptr) closedir(listing);
         // Host order is arbitrary; DOS order is fixed, so sort by name. Of
         // names that differ only in case on the host, DOS sees one.
         std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });

@@ -1,11 +1,15 @@
 // DOS path resolution on the host folder that stands for drive C:.
 #include "platform/common/dos_paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "platform/common/host_beneath.h"
 
 namespace fs = std::filesystem;
 
@@ -65,9 +69,19 @@ std::string JoinHost(const std::string& root, const std::vector<std::string>& co
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool IsDirectory(const std::string& hostPath) {
-    std::error_code error;
-    return fs::is_directory(hostPath, error);
+std::string JoinRelative(const std::vector<std::string>& components) {
+    std::string out;
+    for (const std::string& c : components) {
+        if (!out.empty()) out += '/';
+        out += c;
+    }
+    return out;
+}
+
+// A folder of the drive, reached without leaving it.
+bool IsDriveDirectory(const std::string& root, const std::string& relative) {
+    struct stat info {};
+    return StatBeneath(root, relative, &info) && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -176,6 +190,8 @@ bool ResolveDosPath(const char* path, bool pattern, DosResolvedPath* out) {
     } else {
         components = drive.current;
     }
+    // The current directory may have been replaced by a link since.
+    if (!components.empty() && !IsDriveDirectory(drive.root, JoinRelative(components))) return false;
     // Split into components; the last one is handled apart.
     std::vector<std::string_view> parts;
     while (true) {
@@ -204,24 +220,35 @@ bool ResolveDosPath(const char* path, bool pattern, DosResolvedPath* out) {
         const std::string directory = JoinHost(drive.root, components);
         if (last) {
             out->directory = directory;
+            out->relativeDirectory = JoinRelative(components);
             out->name = dosName;
             std::string hostName;
             const bool wildcard = dosName.find_first_of("*?") != std::string::npos;
-            out->exists = !wildcard && FindHostEntry(directory, dosName, &hostName);
-            out->host = directory + "/" + (out->exists ? hostName : Lowered(dosName));
+            const bool found = !wildcard && FindHostEntry(directory, dosName, &hostName);
+            // An entry that is a link out of the drive keeps its name (so
+            // that nothing is created beside it) but does not exist.
+            const std::string entry = found ? hostName : Lowered(dosName);
+            out->host = directory + "/" + entry;
+            out->relative = out->relativeDirectory.empty() ? entry : out->relativeDirectory + "/" + entry;
+            struct stat info {};
+            out->exists = found && StatBeneath(drive.root, out->relative, &info);
             return true;
         }
         if (dosName.find_first_of("*?") != std::string::npos) return false;
         std::string hostName;
-        if (!FindHostEntry(directory, dosName, &hostName) || !IsDirectory(directory + "/" + hostName)) return false;
+        if (!FindHostEntry(directory, dosName, &hostName)) return false;
         components.push_back(hostName);
+        if (!IsDriveDirectory(drive.root, JoinRelative(components))) return false;
     }
     // The path names a directory (root, "..", a trailing separator).
+    const std::string relative = JoinRelative(components);
+    if (!IsDriveDirectory(drive.root, relative)) return false;
     const std::string directory = JoinHost(drive.root, components);
-    if (!IsDirectory(directory)) return false;
     out->directory = directory;
+    out->relativeDirectory = relative;
     out->name.clear();
     out->host = directory;
+    out->relative = relative;
     out->exists = true;
     return true;
 }

@@ -17,12 +17,19 @@ struct DosResolvedPath {
     std::string directory;  // host folder that holds the last component
     std::string name;       // last component as DOS sees it ("LEVEL1.PAL"); empty when the path names a directory
     std::string host;       // host path of the last component (the folder itself when name is empty)
-    bool exists = false;    // the last component exists on the host
+    // The same two below the drive's folder (host names joined by '/';
+    // empty for the root), for OpenBeneath and StatBeneath.
+    std::string relativeDirectory;
+    std::string relative;
+    // The last component exists on the host, inside the drive: a link
+    // that leads out of it does not exist for DOS.
+    bool exists = false;
 };
 
 // Resolves a DOS path. With `pattern`, the last component may hold * and ?
 // (and is then not looked up). Fails for another drive, an invalid
-// character or name, an empty component or a missing directory on the way.
+// character or name, an empty component or a missing directory on the way
+// (a link to a folder outside the drive is missing).
 bool ResolveDosPath(const char* path, bool pattern, DosResolvedPath* out);
 
 // A path component as DOS takes it: cut to 8 + 3 characters, upper case.

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +63,10 @@ protected:
             names.push_back(std::string(find.name) + ((find.attrib & kDosAttrDirectory) ? "/" : ""));
         }
         return names;
+    }
+    static std::string Lower(std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
     }
     std::string root;
 };
@@ -149,6 +155,70 @@ TEST_F(DosFiles, DeleteAndReplace) {
     EXPECT_FALSE(DosReplaceFile("\\GAMES\\SAVE.TMP", "\\GAMES\\TWO.PAL"));
     EXPECT_TRUE(DosReplaceFile("\\GAMES\\TWO.PAL", "\\GAMES\\FRESH.PAL"));
     EXPECT_EQ(Read("\\GAMES\\FRESH.PAL"), "new");
+}
+
+TEST_F(DosFiles, CreateNewFileOnlyMakesAFileWhereNoEntryOfThatNameIs) {
+    std::FILE* f = DosCreateNewFile("\\GAMES\\FRESH.PAL");
+    ASSERT_NE(f, nullptr);
+    std::fputs("fresh", f);
+    std::rewind(f);
+    EXPECT_EQ(std::fgetc(f), 'f');  // open for reading too
+    std::fclose(f);
+    EXPECT_EQ(Read("\\GAMES\\FRESH.PAL"), "fresh");
+    // An existing file, whatever its case, is left alone.
+    errno = 0;
+    EXPECT_EQ(DosCreateNewFile("\\GAMES\\level1.pal"), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Read("\\GAMES\\LEVEL1.PAL"), "abc");
+    EXPECT_EQ(DosCreateNewFile("\\GAMES\\SUB"), nullptr);
+    EXPECT_EQ(DosCreateNewFile("\\NOWHERE\\X.PAL"), nullptr);
+    // A link of that name is never followed, even to a file of the drive.
+    fs::create_symlink(root + "/top.pal", root + "/Games/link.pal");
+    fs::create_symlink(root + "/made.pal", root + "/Games/dangle.pal");
+    EXPECT_EQ(DosCreateNewFile("\\GAMES\\LINK.PAL"), nullptr);
+    EXPECT_EQ(DosCreateNewFile("\\GAMES\\DANGLE.PAL"), nullptr);
+    EXPECT_EQ(Read("\\TOP.PAL"), "t");
+    EXPECT_FALSE(fs::exists(root + "/made.pal"));
+}
+
+TEST_F(DosFiles, TemporaryFilesGetFreshHexNamesInTheFolderAsked) {
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        char path[32];
+        std::FILE* f = DosCreateTempFile("\\GAMES\\", path, sizeof path);
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        const std::string name(path);
+        ASSERT_EQ(name.rfind("\\GAMES\\", 0), 0u) << name;
+        const std::string stem = name.substr(7);
+        EXPECT_EQ(stem.size(), 8u) << name;
+        EXPECT_EQ(stem.find_first_not_of("0123456789ABCDEF"), std::string::npos) << name;
+        EXPECT_TRUE(fs::exists(root + "/Games/" + Lower(stem))) << name;
+        EXPECT_EQ(fs::file_size(root + "/Games/" + Lower(stem)), 0u);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 20u);
+    // In the current directory, and only in a folder named with its
+    // backslash, and only when the path fits.
+    char path[32];
+    std::FILE* f = DosCreateTempFile("", path, sizeof path);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(std::string(path).size(), 8u);
+    EXPECT_TRUE(fs::exists(root + "/work/" + Lower(path)));
+    EXPECT_EQ(DosCreateTempFile("\\GAMES", path, sizeof path), nullptr);
+    EXPECT_EQ(DosCreateTempFile("\\GAMES\\", path, 12), nullptr);
+    EXPECT_EQ(DosCreateTempFile("\\NOWHERE\\", path, sizeof path), nullptr);
+}
+
+TEST_F(DosFiles, CommitWritesTheBufferedBytesToTheFile) {
+    std::FILE* f = DosOpen("\\GAMES\\C.PAL", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("committed", f);
+    EXPECT_TRUE(DosCommitFile(f));
+    EXPECT_EQ(fs::file_size(root + "/Games/c.pal"), 9u);  // before the close
+    std::fclose(f);
+    EXPECT_FALSE(DosCommitFile(nullptr));
 }
 
 TEST_F(DosFiles, FindListsUpperCase83NamesWithDotEntriesAndDirectoriesOnlyWhenAsked) {

@@ -280,7 +280,7 @@ TEST_F(Dialogs, SaveWritesANewFileWhole) {
     EXPECT_EQ(SaveFileDialog("Save as:", ".pal", "SAVE\\", 768, reinterpret_cast<const uint8_t*>(data.data())), 1);
     EXPECT_EQ(folder.Read("new.pal"), data);
     EXPECT_STREQ(CurrentFileName, "SAVE\\new.pal");
-    EXPECT_FALSE(folder.Exists("vtsave.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.pal"});  // no temporary file left
 
     // Saving under the name last saved asks nothing, whatever the case.
     std::strcpy(CurrentFileName, "save\\NEW.PAL");
@@ -345,7 +345,7 @@ TEST_F(Dialogs, FailedSaveKeepsTheOldFile) {
     Keys("key Enter\nkey A\n");
     EXPECT_EQ(SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data())), 0);
     EXPECT_EQ(folder.Read("old.pal"), "old contents");
-    EXPECT_FALSE(folder.Exists("vtsave.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.pal"});  // no temporary file left
 }
 
 TEST_F(Dialogs, DeleteAsksThenDeletes) {

@@ -2,10 +2,12 @@
 // the file holds, and fixed-size data files read by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/screen_probe.h"
 #include "workarea/config.h"
@@ -27,6 +29,13 @@ protected:
         if (hadConfig_) std::ofstream("vt.cfg", std::ios::binary) << savedConfig_;
     }
     static void WriteConfig(const std::string& bytes) { std::ofstream("vt.cfg", std::ios::binary) << bytes; }
+    // The names in the current folder (drive C:), sorted.
+    static std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
 private:
     char savedWorkDir_[kWorkDirSize];
@@ -60,6 +69,7 @@ TEST_F(ConfigFile, RecordWithoutNulGivesATerminatedWorkDir) {
 
 TEST_F(ConfigFile, WrittenBackWithTheOldBytesAfterTheText) {
     WriteConfig(std::string("OLDDIR\\", 7) + std::string(1, '\0') + std::string(43, 'z'));
+    const std::vector<std::string> before = Entries();
     {
         ConfigData config;
         EXPECT_STREQ(WorkDir, "OLDDIR\\");
@@ -69,7 +79,7 @@ TEST_F(ConfigFile, WrittenBackWithTheOldBytesAfterTheText) {
     ASSERT_EQ(written.size(), 51u);
     EXPECT_EQ(written.substr(0, 10), std::string("C:\\GAMES\\\0", 10));
     EXPECT_EQ(written.substr(10), std::string(41, 'z'));
-    EXPECT_FALSE(std::filesystem::exists("vtsave.tmp"));
+    EXPECT_EQ(Entries(), before);  // no temporary file left
 }
 
 TEST_F(ConfigFile, FirstRunWritesAnEmptyRecord) {
