@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/video.h"
+#include "video/line_steps.h"
 
 int16_t XorDrawMode = 0;
 const uint8_t* FontPointer = nullptr;
@@ -17,10 +18,6 @@ namespace {
 
 bool OnScreen(int x, int y) {
     return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight;
-}
-
-int Sign(int v) {
-    return (v > 0) - (v < 0);
 }
 
 }  // namespace
@@ -56,41 +53,10 @@ void FillRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
     }
 }
 
-// The error terms start at zero, so the minor coordinate moves late: the
-// pixels of a line depend on the direction in which it is drawn.
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const int sx = Sign(dx);
-    const int sy = Sign(dy);
-    const int ax = dx < 0 ? -dx : dx;
-    const int ay = dy < 0 ? -dy : dy;
-    int x = x1;
-    int y = y1;
-    int ex = 0;
-    int ey = 0;
-    PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
-    if (ax >= ay) {
-        for (int i = 0; i < ax; ++i) {
-            ey += ay;
-            if (ey >= ax) {
-                ey -= ax;
-                y += sy;
-            }
-            x += sx;
-            PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
-        }
-    } else {
-        for (int i = 0; i < ay; ++i) {
-            ex += ax;
-            if (ex >= ay) {
-                ex -= ay;
-                x += sx;
-            }
-            y += sy;
-            PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
-        }
-    }
+    ForEachLinePixel(x1, y1, x2, y2, [colour](int x, int y) {
+        PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
+    });
 }
 
 // Four lines; each corner is plotted twice, which matters in XOR mode.
