@@ -13,8 +13,6 @@ PixelToolState Tools;
 
 namespace {
 
-constexpr int kRecordBytes = 420;
-
 bool InBlock(int x, int y) {
     return x >= 0 && x < kBlockSide && y >= 0 && y < kBlockSide;
 }
@@ -116,14 +114,14 @@ void ShapePixels(int16_t mode) {
         return;
     }
     uint8_t* pixels = BlockPixels(Tools.currentBlock);
-    uint8_t* scratch = BlockPixels(Tools.blockCount);
+    uint8_t* scratch = BlockPixels(Tools.set ? Tools.set->block_count : -1);
     if (!pixels || !scratch) return;
     if (mode == kPixelTakeBack) {
-        std::memcpy(pixels, scratch, kBlockPixelCount);
+        std::memcpy(pixels, scratch, kBlockPixels);
         ShowBlock(Tools.currentBlock);
         return;
     }
-    std::memcpy(scratch, pixels, kBlockPixelCount);
+    std::memcpy(scratch, pixels, kBlockPixels);
     const uint8_t colour = DrawingColour();
     switch (Tools.tool) {
     case kToolFilledRectangle: {
@@ -167,8 +165,11 @@ uint8_t DrawingColour() {
 }
 
 uint8_t* BlockPixels(int16_t block) {
-    if (!Tools.records || block < 0 || block > Tools.blockCount) return nullptr;
-    return Tools.records + static_cast<int32_t>(block) * kRecordBytes;
+    const BlockSet* set = Tools.set;
+    if (!set || !set->records) return nullptr;
+    if (block == set->block_count && block >= 0 && block < set->capacity) return set->records[block].pixels;
+    BlockRecord* record = FindBlock(*set, block);
+    return record ? record->pixels : nullptr;
 }
 
 void SetBlockPixel(int16_t x, int16_t y, int16_t block, int16_t mode) {
@@ -246,8 +247,8 @@ void FloodFillBlock(int16_t x, int16_t y, int16_t block) {
 void ScrollBlockPixels(int16_t direction, int16_t block) {
     uint8_t* pixels = BlockPixels(block);
     if (!pixels) return;
-    uint8_t old[kBlockPixelCount];
-    std::memcpy(old, pixels, kBlockPixelCount);
+    uint8_t old[kBlockPixels];
+    std::memcpy(old, pixels, kBlockPixels);
     int sx = 0, sy = 0;  // new pixel (x, y) is old pixel (x + sx, y + sy)
     switch (direction) {
     case kScrollUp: sy = 1; break;
@@ -264,12 +265,12 @@ void ScrollBlockPixels(int16_t direction, int16_t block) {
 
 void RotateBlock(int16_t block) {
     uint8_t* pixels = BlockPixels(block);
-    uint8_t* scratch = BlockPixels(Tools.blockCount);
+    uint8_t* scratch = BlockPixels(Tools.set ? Tools.set->block_count : -1);
     if (!pixels || !scratch || pixels == scratch) return;
     for (int y = 0; y < kBlockSide; ++y) {
         for (int x = 0; x < kBlockSide; ++x) scratch[y * kBlockSide + x] = pixels[x * kBlockSide + (kBlockSide - 1 - y)];
     }
-    std::memcpy(pixels, scratch, kBlockPixelCount);
+    std::memcpy(pixels, scratch, kBlockPixels);
     MoveAnchor(Tools.anchorY, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorX));
 }
 
@@ -304,13 +305,13 @@ void FlipBlock(int16_t block) {
 
 void FillBlock(int16_t block, uint8_t colour) {
     uint8_t* pixels = BlockPixels(block);
-    if (pixels) std::memset(pixels, colour, kBlockPixelCount);
+    if (pixels) std::memset(pixels, colour, kBlockPixels);
 }
 
 void CopyBlockPixels(int16_t from, int16_t to) {
     const uint8_t* source = BlockPixels(from);
     uint8_t* target = BlockPixels(to);
-    if (source && target && source != target) std::memcpy(target, source, kBlockPixelCount);
+    if (source && target && source != target) std::memcpy(target, source, kBlockPixels);
 }
 
 int16_t NearestSquareRoot(int16_t v) {

@@ -11,8 +11,8 @@
 #pragma once
 #include <cstdint>
 
-constexpr int16_t kBlockSide = 20;
-constexpr int16_t kBlockPixelCount = 400;
+#include "blocks/block_set.h"
+
 constexpr int16_t kRubberBandSize = 405;
 
 enum DrawingTool : uint8_t {
@@ -33,8 +33,7 @@ constexpr int16_t kPixelDraw = 1;      // remember the old value, set the drawin
 constexpr int16_t kPixelTakeBack = 2;  // set the next remembered value
 
 struct PixelToolState {
-    uint8_t* records = nullptr;     // the set's records, 420 bytes each
-    int16_t blockCount = 0;         // the scratch record is record blockCount
+    BlockSet* set = nullptr;        // the set drawn on; its scratch record is record block_count
     int16_t currentBlock = 0;       // the block the strokes draw on
     uint8_t tool = kToolPencil;
     uint8_t colours[3] = {0, 0, 0}; // left button, right button, both buttons
@@ -50,7 +49,8 @@ struct PixelToolState {
 extern PixelToolState Tools;
 
 uint8_t DrawingColour();
-// The 400 pixels of a block; the scratch record for block == blockCount.
+// The 400 pixels of a block of the set, or of its scratch record for
+// block == block_count; null for any other number.
 uint8_t* BlockPixels(int16_t block);
 
 void SetBlockPixel(int16_t x, int16_t y, int16_t block, int16_t mode);

@@ -29,11 +29,14 @@ void RecordBlock(int16_t block) {
 class PixelToolsTest : public ::testing::Test {
 protected:
     std::vector<uint8_t> records = std::vector<uint8_t>(151 * 420, 0);
+    BlockSet set;
 
     void SetUp() override {
         Tools = PixelToolState{};
-        Tools.records = records.data();
-        Tools.blockCount = 150;
+        set.block_count = 150;
+        set.capacity = 151;
+        set.records = reinterpret_cast<BlockRecord*>(records.data());
+        Tools.set = &set;
         Tools.currentBlock = 7;
         Tools.colours[0] = 9;
         Tools.showPixel = RecordPixel;
