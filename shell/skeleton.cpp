@@ -50,11 +50,10 @@ void ToolExitHandler() {
     if (ProgramExitHook != nullptr) ProgramExitHook();
 }
 
-int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
+void DrawTitleScreen(const TitleScreen& screen, uint8_t* buffer) {
     WriteText(0, 0, kTitleBarAttr, kTitleBar);
     WriteText(0, 1, kMenuBarAttr, kMenuBar);
-    std::vector<uint8_t> save(WindowBufferSize(screen.w, screen.h));
-    const int16_t background = OpenWindow(screen.x, 3, screen.w, screen.h, save.data());
+    const int16_t background = OpenWindow(screen.x, 3, screen.w, screen.h, buffer);
     // The title box: four lines of exactly w characters.
     for (int i = 0; i < 4; ++i) {
         std::string line = screen.lines[i] != nullptr ? screen.lines[i] : "";
@@ -63,6 +62,11 @@ int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
     }
     for (int i = 0; i < screen.count; ++i)
         WriteText(screen.itemColumn, static_cast<int16_t>(8 + i), background + 14, screen.items[i]);
+}
+
+int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
+    std::vector<uint8_t> save(WindowBufferSize(screen.w, screen.h));
+    DrawTitleScreen(screen, save.data());
     const int16_t choice = VerticalMenu(screen.x, 8, screen.w, screen.count, current);
     CloseWindow(screen.x, 3, screen.w, screen.h, save.data());
     return choice;

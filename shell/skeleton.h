@@ -35,6 +35,10 @@ struct TitleScreen {
     const char* const* items;   // written from row 8 down
     int16_t count;
 };
+// Draws the title bar, the menu-bar line, and opens the window (saving what
+// it covers in `buffer`, WindowBufferSize(w, h) bytes) with its title box
+// and items.
+void DrawTitleScreen(const TitleScreen& screen, uint8_t* buffer);
 // Draws the title bar, the menu-bar line, the window with its title box and
 // items, runs VerticalMenu from `current`, closes the window and returns the
 // choice (0 for Esc).
