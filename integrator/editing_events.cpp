@@ -137,7 +137,8 @@ void DragScene(int16_t s) {
 }
 
 // Edits a scene name in its field (the Selected one at y 6, Last Touched
-// at y 18); a change marks the game changed.
+// at y 18), then shows the other field again when it names the same scene.
+// A change marks the game changed.
 void EditName(int16_t scene, int16_t y) {
     if (!IsSceneIndex(Game, scene)) return;
     ShowPointer(0);
@@ -146,6 +147,13 @@ void EditName(int16_t scene, int16_t y) {
     std::copy(name, name + kSceneNameSize, before);
     EditTextGraphic(201, y, Screen.colours.c[kUiBlack], Screen.colours.c[kUiGreen], name, 14);
     if (!std::equal(name, name + kSceneNameSize, before)) SavedFlag = 0;
+    if (Screen.selected == Screen.lastTouched) {
+        if (y == 6) {
+            ShowLastTouchedName();
+        } else {
+            ShowSelectedName();
+        }
+    }
     ShowPointer(1);
 }
 
@@ -249,11 +257,9 @@ int16_t HandleEvent(int16_t x, int16_t y, int16_t b) {
 
     if (pressed && Screen.selected != -1 && Screen.lastTouched != -1 && Inside(x, 200, 315) && Inside(y, 5, 14)) {
         EditName(Screen.selected, 6);
-        if (Screen.selected == Screen.lastTouched) ShowLastTouchedName();
     }
     if (pressed && Screen.lastTouched != -1 && Inside(x, 200, 315) && Inside(y, 17, 26)) {
         EditName(Screen.lastTouched, 18);
-        if (Screen.selected == Screen.lastTouched) ShowSelectedName();
     }
     if (fresh && Inside(x, 10, 46) && Inside(y, 15, 25)) {
         const int16_t was = Screen.tool;

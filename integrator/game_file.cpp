@@ -22,6 +22,15 @@ void BuildHeader(uint8_t* header) {
     for (int i = 6; i < kGameHeaderBytes; ++i) header[i] = "QTX"[(i - 6) % 3];
 }
 
+bool IsFreshRecord(const SceneRecord& r) {
+    SceneRecord fresh;
+    ResetSceneRecord(fresh);
+    uint8_t a[kSceneRecordBytes], b[kSceneRecordBytes];
+    EncodeSceneRecord(r, a);
+    EncodeSceneRecord(fresh, b);
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+
 // The fresh title screen and ending, for a file that lacks them.
 bool RestoreFixedScenes(GameClass& game) {
     bool mended = false;
@@ -63,7 +72,10 @@ bool MendLoadedGame(GameClass& game) {
     bool mended = false;
     SceneFiles& pool = game.names;
     // Offset 0 must read as the empty name, and the last name must end.
-    if (pool.used == 0) pool.used = 1;
+    if (pool.used == 0) {
+        pool.used = 1;
+        mended = true;
+    }
     if (pool.text[0] != 0) {
         pool.text[0] = 0;
         mended = true;
@@ -79,8 +91,10 @@ bool MendLoadedGame(GameClass& game) {
     const int16_t count = game.count;
     for (int i = 0; i < count; ++i) {
         SceneRecord& r = game.scenes[static_cast<std::size_t>(i)];
-        if (!IsKnownSceneKind(r.kind)) mended = true;
+        // A free record holds nothing: one of an unknown kind, or a free
+        // one with something left in it, is made fresh.
         if (r.kind == kSceneFree || !IsKnownSceneKind(r.kind)) {
+            if (!IsFreshRecord(r)) mended = true;
             ResetSceneRecord(r);
             continue;
         }
