@@ -191,6 +191,91 @@ TEST_F(BlockDesigner, DeleteAsksForTheKindAndRemovesTheFile) {
     EXPECT_EQ(HighlightedItem(Dump("after.txt")), 8);
 }
 
+// Leaves the set with unsaved changes and " Save a Block Set" highlighted:
+// the new set is saved as a.bbl (a name, which the conversion needs), then
+// converted to the palette p.pal, which changes the set.
+struct Unsaved : BlockDesigner {
+    void SetUp() override {
+        std::vector<uint8_t> palette(768);
+        for (int i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>(i * 7 % 64);
+        WriteBytes(At("p.pal"), palette);
+    }
+    static constexpr const char* kPrefix =
+        "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\ntype a\nkey Enter\n"  // Save a Block Set
+        "key Up\nkey Up\nkey Enter\ntype p.pal\nkey Enter\nwait 6000\nkey Space\n"  // Convert Palette
+        "textdump unsaved.txt\n";
+};
+
+TEST_F(Unsaved, AnythingButYesToForgetKeepsTheSetAndLeadsToSave) {
+    struct Case {
+        const char* toItem;  // from " Save a Block Set"
+        const char* answer;
+    };
+    const Case cases[] = {{"key Up\nkey Up\nkey Up\nkey Up\n", "n"},  // Choose a Block Set
+                          {"key Up\nkey Up\nkey Up\n", "N"},           // New Block Set
+                          {"key Up\nkey Up\nkey Up\n", "x"}};
+    for (const Case& c : cases) {
+        const SessionResult r = Run(std::string(kPrefix) + c.toItem + "key Enter\ntextdump question.txt\nkey " +
+                                    c.answer + "\ntextdump answered.txt\nkey Enter\nkey Enter\ntextdump saved.txt\nkey Enter\n");
+        ASSERT_EQ(r.exitCode, 11) << c.answer << " " << r.stderrText;
+        EXPECT_EQ(HighlightedItem(Dump("unsaved.txt")), 5);
+        EXPECT_TRUE(ScreenShows(Dump("question.txt"), "Forget unsaved changes?")) << c.toItem;
+        EXPECT_TRUE(ScreenShows(Dump("question.txt"), "  (Y)es  (N)o"));
+        EXPECT_EQ(HighlightedItem(Dump("answered.txt")), 5) << c.toItem << c.answer;
+        // Enter saves at once: the converted set under its name, asking nothing.
+        EXPECT_EQ(HighlightedItem(Dump("saved.txt")), 9);
+        const std::vector<uint8_t> bytes = ReadBytes(At("a.bbl"));
+        ASSERT_EQ(bytes.size(), 63000u);
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 400, bytes.begin() + 420), NewAttributes(0))
+            << "the attributes survive the conversion";
+        fs::remove(At("a.bbl"));
+    }
+}
+
+TEST_F(Unsaved, YesToForgetThenAKindLeftInTheSelectorCountsAsSaved) {
+    const SessionResult r = Run(std::string(kPrefix) +
+                                "key Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // Choose a Block Set
+                                "key y\n"
+                                "textdump chooser.txt\n"
+                                "key Enter\nkey Esc\n"                          // Background, then no file
+                                "textdump back.txt\n"
+                                "key Esc\n");                                    // Quit asks nothing
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_TRUE(ScreenShows(Dump("chooser.txt"), "Background Block"));
+    EXPECT_EQ(HighlightedItem(Dump("back.txt")), 1);
+}
+
+TEST_F(Unsaved, YesToForgetThenNewGivesTheNewSet) {
+    const SessionResult r = Run(std::string(kPrefix) +
+                                "key Up\nkey Up\nkey Up\nkey Enter\n"  // New Block Set
+                                "key Y\nkey Down\nkey Enter\n"          // Monster Block
+                                "wait 2500\n"
+                                "key Down\nkey Down\nkey Enter\n"       // Save a Block Set: WorkDir offered
+                                "type m\nkey Enter\n"
+                                "key Enter\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const std::vector<uint8_t> bytes = ReadBytes(At("m.mbl"));
+    ASSERT_EQ(bytes.size(), 42000u);
+    ExpectNewBlocks(bytes, 0, 99);
+}
+
+TEST_F(Unsaved, QuitAsksAndOnlyYesEnds) {
+    const SessionResult r = Run(std::string(kPrefix) +
+                                "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // Quit
+                                "textdump question.txt\n"
+                                "key n\n"
+                                "textdump declined.txt\n"
+                                "key Esc\n"                                             // Esc is Quit
+                                "key q\n"
+                                "textdump declined2.txt\n"
+                                "key Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_TRUE(ScreenShows(Dump("question.txt"), "Unsaved changes--Really Quit?"));
+    EXPECT_EQ(HighlightedItem(Dump("declined.txt")), 5);
+    EXPECT_EQ(HighlightedItem(Dump("declined2.txt")), 5);
+    EXPECT_FALSE(FileExists(At("vtsave.tmp")));
+}
+
 TEST_F(BlockDesigner, WithoutAPointingDeviceItSaysSoAndEnds) {
     const SessionResult r = Run("textdump nomouse.txt\nkey q\n", {{"VORTALE_MOUSE", "none"}});
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
