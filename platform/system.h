@@ -17,3 +17,7 @@ void PlatformSetCloseHandling(UnsavedQuery query, int quitCode);
 int DosExec(const char* program, const char* argument);
 // True when a program of the suite of that name exists beside this one.
 bool DosProgramExists(const char* program);
+// DOS function 33h: Ctrl-Break checking on or off. The virtual PC has no
+// Ctrl-Break to check; the setting is kept for the program to read back.
+void DosSetCtrlBreakChecking(bool on);
+bool DosCtrlBreakChecking();

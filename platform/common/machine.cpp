@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/common/machine_reset.h"
+#include "platform/common/sound_clock.h"
 #include "platform/common/vga_defaults.h"
 
 namespace {
@@ -89,6 +90,7 @@ uint64_t TickTime(uint64_t n) {
 void AdvanceClockTo(uint64_t micros) {
     Machine& m = TheMachine();
     if (micros > m.clockMicros) m.clockMicros = micros;
+    SoundClockMoved();
     // A handler that reaches a service point moves the clock on, but the
     // ticks it passes are delivered by the loop below, one at a time.
     if (m.inTick) return;

@@ -23,6 +23,7 @@
 #include "platform/common/machine.h"
 #include "platform/common/render.h"
 #include "platform/headless/script.h"
+#include "platform/headless/sound_capture.h"
 #include "platform/headless/text_dump.h"
 
 extern char** environ;
@@ -288,6 +289,9 @@ void TakeSteps(bool mayEnd) {
             break;
         case ScriptAction::Textdump:
             if (!WriteTextDump(m, step.file.c_str())) Fail(step.line, "cannot write the text dump " + step.file);
+            break;
+        case ScriptAction::Sounddump:
+            if (!WriteSoundDump(step.file.c_str())) Fail(step.line, "cannot write the sound dump " + step.file);
             break;
         }
     }

@@ -235,10 +235,12 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
                 step.milliseconds = static_cast<uint32_t>(n);
                 steps->push_back(step);
             }
-        } else if (verb == "screenshot" || verb == "textdump") {
+        } else if (verb == "screenshot" || verb == "textdump" || verb == "sounddump") {
             ok = arguments(1, 1);
             if (ok) {
-                step.action = verb == "screenshot" ? ScriptAction::Screenshot : ScriptAction::Textdump;
+                step.action = verb == "screenshot" ? ScriptAction::Screenshot
+                              : verb == "textdump" ? ScriptAction::Textdump
+                                                   : ScriptAction::Sounddump;
                 step.file = words[0];
                 steps->push_back(step);
             }

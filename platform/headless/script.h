@@ -7,14 +7,14 @@
 //   click X Y [left|right|both]
 //   stick X Y [BUTTONS]
 //   wait MS
-//   screenshot FILE.png, textdump FILE
+//   screenshot FILE.png, textdump FILE, sounddump FILE.wav
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class ScriptAction { Key, Move, Buttons, Stick, Wait, Screenshot, Textdump };
+enum class ScriptAction { Key, Move, Buttons, Stick, Wait, Screenshot, Textdump, Sounddump };
 
 // One step of a script; `type` and `click` become several.
 struct ScriptStep {
@@ -26,7 +26,7 @@ struct ScriptStep {
     int y = 0;
     uint16_t buttons = 0;     // Buttons: mouse button bits; Stick: button bits
     uint32_t milliseconds = 0;  // Wait
-    std::string file;         // Screenshot, Textdump
+    std::string file;         // Screenshot, Textdump, Sounddump
 };
 
 // Parses a whole script. On an error returns false and sets `error` to

@@ -1,0 +1,15 @@
+// The character block set: a buffer of 52 block records (blocks 0..49 and
+// two records in which the frame editor keeps the screen under the figure
+// that follows the pointer).
+#pragma once
+#include <cstdint>
+
+constexpr int kCharacterBlockRecords = 52;
+constexpr int kCharacterBlockBytes = kCharacterBlockRecords * 420;  // 21840
+
+// Allocates and zeroes the buffer at start-up. False when there is no
+// memory for it.
+bool AllocateCharacterBlocks();
+void FreeCharacterBlocks();
+// " Choose a Block Set": a character block set (.cbl) into the buffer.
+void ChooseCharacterBlocks();

@@ -1,0 +1,524 @@
+// Scripted sessions of character_maker: its main menu and files, the
+// Character Sequence Menu, the starting values, the sequence options and
+// the sound it makes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kSetSize = 7568;
+constexpr int kRecord = 3784;
+
+int Word(const Bytes& b, size_t at) { return static_cast<int16_t>(b.at(at) | (b.at(at + 1) << 8)); }
+int Value(const Bytes& set, int word) { return Word(set, 3724 + 2 * word); }
+size_t Seq(int s) { return static_cast<size_t>(s) * 185; }
+
+// config.dat: card word, interrupt, port and driver path.
+Bytes SoundConfig(int card, int irq, int port, const std::string& driver) {
+    Bytes c(500, 0);
+    c[22] = static_cast<uint8_t>(card);
+    c[24] = static_cast<uint8_t>(irq);
+    c[26] = static_cast<uint8_t>(port & 0xFF);
+    c[27] = static_cast<uint8_t>(port >> 8);
+    std::memcpy(c.data() + 28, driver.data(), std::min<size_t>(driver.size(), 472));
+    return c;
+}
+
+// A driver file: only bytes 3 and 4 matter.
+Bytes Driver(bool withSignature) {
+    Bytes d = {0xE9, 0x10, 0x00, 'C', 'T', 'V', 'O', 'I', 'C', 'E'};
+    if (!withSignature) d[3] = 'X';
+    d.resize(200, 0x90);
+    return d;
+}
+
+const std::string kToSequenceMenu = "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
+
+std::string Keys(const std::string& key, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += "key " + key + "\n";
+    return s;
+}
+
+struct CharacterMaker : ::testing::Test {
+    std::string area = MakeWorkArea();
+    void SetUp() override { WriteBytes(At("config.dat"), SoundConfig(0, 7, 0x220, "sndblast.drv")); }
+    void TearDown() override { fs::remove_all(area); }
+    SessionResult Run(const std::string& script) { return RunSession("character_maker", area, script); }
+    TextDump Dump(const std::string& name) { return ReadTextDump(area + "/" + name); }
+    std::string At(const std::string& name) { return area + "/" + name; }
+    // From the main menu, after edits: Save Character Set as `name`, then Quit.
+    static std::string SaveAndQuit(const std::string& name) {
+        return "key Enter\n" + Keys("Backspace", 40) + "type " + name + "\nkey Enter\nkey Enter\n";
+    }
+};
+
+TEST_F(CharacterMaker, NewThenSaveWritesTheNewSetBytes) {
+    const SessionResult r = Run("key Down\nkey Enter\n"
+                                "textdump notice.txt\n"
+                                "wait 2500\n"
+                                "key Down\nkey Down\nkey Down\nkey Down\n"  // from Choose a Block Set to Save
+                                "key Enter\ntype hero\nkey Enter\n"
+                                "textdump saved.txt\n"
+                                "key Enter\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_NE(Dump("notice.txt").Row(8).find("New character created!"), std::string::npos);
+    EXPECT_EQ(Dump("saved.txt").Attr(31, 16), 0x2F);  // Quit is next
+    const Bytes set = ReadBytes(At("hero.chr"));
+    ASSERT_EQ(set.size(), static_cast<size_t>(kSetSize));
+    for (int r2 = 0; r2 < 2; ++r2) {
+        const size_t base = static_cast<size_t>(r2) * kRecord;
+        EXPECT_EQ(Bytes(set.begin() + base + 172, set.begin() + base + 180),
+                  (Bytes{0x1E, 0x01, 0x96, 0x00, 0x00, 0x00, 0x00, 0x00}));
+        for (int s : {1, 2}) {
+            EXPECT_EQ(Bytes(set.begin() + base + Seq(s) + 172, set.begin() + base + Seq(s) + 180),
+                      (Bytes{0x1E, 0x01, 0x96, 0x02, 0xFF, 0xFF, 0x00, 0x00}));
+        }
+        for (int s = 0; s < 20; ++s) {
+            for (int f = 0; f < 10; ++f) {
+                const size_t at = base + Seq(s) + f * 17;
+                ASSERT_EQ(Bytes(set.begin() + at, set.begin() + at + 17),
+                          (Bytes{0, 0, 0, 0, 0, 0, 0x32, 0, 0x33, 0, 1, 0, 0, 0, 0, 0, 0}));
+            }
+        }
+        EXPECT_EQ(Bytes(set.begin() + base + 3714, set.begin() + base + 3724), Bytes(10, 0x96));
+        for (int w = 0; w < 30; ++w) {
+            EXPECT_EQ(Word(set, base + 3724 + 2 * w), w == 0 ? 1 : w == 1 ? 0 : w < 20 ? 32767 : 1) << w;
+        }
+    }
+}
+
+TEST_F(CharacterMaker, ChooseLoadsASetAndResetsTheSpecialCounters) {
+    Bytes set(kSetSize);
+    for (int i = 0; i < kSetSize; ++i) set[i] = static_cast<uint8_t>(i * 7 + 3);
+    WriteBytes(At("old.chr"), set);
+    const SessionResult r = Run("key Enter\ntype old.chr\nkey Enter\n"
+                                "textdump loaded.txt\n"
+                                "key Down\nkey Down\nkey Down\nkey Down\n" + SaveAndQuit("new"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("loaded.txt").Attr(31, 10), 0x2F);  // Choose a Block Set is next
+    const Bytes saved = ReadBytes(At("new.chr"));
+    ASSERT_EQ(saved.size(), static_cast<size_t>(kSetSize));
+    for (int w = 0; w < 30; ++w) EXPECT_EQ(Value(saved, w), w >= 20 ? 1 : Word(set, 3724 + 2 * w)) << w;
+    // Everything else, the second record included, byte for byte.
+    for (int i = 0; i < kSetSize; ++i) {
+        if (i >= 3724 + 40 && i < 3724 + 60) continue;
+        ASSERT_EQ(saved[i], set[i]) << i;
+    }
+}
+
+TEST_F(CharacterMaker, SequenceMenuShowsBothColumns) {
+    Bytes set(kSetSize);
+    // Keys of several kinds, hit points, lives and money.
+    auto key = [&](int s, uint16_t word) {
+        set[Seq(s) + 170] = static_cast<uint8_t>(word & 0xFF);
+        set[Seq(s) + 171] = static_cast<uint8_t>(word >> 8);
+    };
+    key(3, 0x1C0D);
+    key(4, 0x4800);
+    key(5, 0x1E01);
+    key(9, 0x3B00);
+    key(10, 0x1E61);
+    key(19, 0x0F09);
+    set[3724] = 12;   // hit points
+    set[3726] = 2;    // three lives
+    set[3730] = 101;  // money 100
+    WriteBytes(At("keys.chr"), set);
+    const SessionResult r = Run("key Enter\ntype keys.chr\nkey Enter\n"
+                                "key Down\nkey Down\nkey Down\nkey Enter\n"  // Edit Characters
+                                "textdump left.txt\n"
+                                "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+                                "textdump right.txt\n"
+                                "key Esc\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const TextDump d = Dump("left.txt");
+    EXPECT_EQ(d.Text(0, 0, 1), "╔");
+    EXPECT_EQ(d.Text(77, 22, 1), "╝");
+    EXPECT_EQ(d.Attr(0, 0), 0x01);
+    EXPECT_EQ(d.Text(26, 2, 23), "Character Sequence Menu");
+    EXPECT_EQ(d.Attr(26, 2), 0x0E);
+    const char* left[] = {"Return to previous menu",
+                          "Hit points at start:  12",
+                          "Number of lives:   3",
+                          "",
+                          "   ----Switch Columns---->",
+                          "Idle",
+                          "Die",
+                          "Injured",
+                          "Pick up an object:    'Enter'    ",
+                          "Drop an object:       Up Arrow   ",
+                          "Key for sequence  1:  Control-A  ",
+                          "Key for sequence  2:  Undefined  ",
+                          "Key for sequence  3:  Undefined  ",
+                          "Key for sequence  4:  Undefined  ",
+                          "Key for sequence  5:  15104      ",
+                          "   ----Switch Columns---->"};
+    const char* right[] = {"Define inventory at start",
+                           "Set money at start:   100",
+                           "",
+                           "",
+                           "   <----Switch Columns----",
+                           "Key for sequence  6:  'a'        ",
+                           "Key for sequence  7:  Undefined  ",
+                           "Key for sequence  8:  Undefined  ",
+                           "Key for sequence  9:  Undefined  ",
+                           "Key for sequence 10:  Undefined  ",
+                           "Key for sequence 11:  Undefined  ",
+                           "Key for sequence 12:  Undefined  ",
+                           "Key for sequence 13:  Undefined  ",
+                           "Key for sequence 14:  Undefined  ",
+                           "Key for sequence 15:  'Tab'      ",
+                           "   <----Switch Columns----"};
+    for (int i = 0; i < 16; ++i) {
+        const int n = static_cast<int>(std::strlen(left[i]));
+        EXPECT_EQ(d.Text(4, 5 + i, n), left[i]) << i;
+        EXPECT_EQ(d.Text(42, 5 + i, static_cast<int>(std::strlen(right[i]))), right[i]) << i;
+        const bool sequence = i >= 5 && i <= 14;
+        if (i > 0 && n > 0) {
+            EXPECT_EQ(d.Attr(4, 5 + i), sequence ? 0x02 : 0x04) << i;
+        }
+        if (std::strlen(right[i]) > 0) {
+            EXPECT_EQ(d.Attr(42, 5 + i), sequence ? 0x02 : 0x04) << i;
+        }
+    }
+    // The left column is active, item 1 lit across the menu's 33 columns.
+    for (int x = 4; x < 37; ++x) EXPECT_EQ(d.Attr(x, 5), 0x2F) << x;
+    EXPECT_EQ(d.Attr(37, 5), 0x01);
+    // After Switch Columns the right column is active on the same item.
+    const TextDump r2 = Dump("right.txt");
+    EXPECT_EQ(r2.Attr(42, 9), 0x2F);
+    EXPECT_EQ(r2.Attr(74, 9), 0x2F);
+    EXPECT_EQ(r2.Attr(4, 9), 0x04);
+}
+
+TEST_F(CharacterMaker, StartingValuePrompts) {
+    const SessionResult r = Run(kToSequenceMenu +
+                                "key Down\nkey Enter\n"
+                                "textdump hpprompt.txt\n"
+                                "type 0\nkey Enter\n"
+                                "key Enter\ntype 256\nkey Enter\n"
+                                "key Enter\nkey Enter\n"
+                                "textdump hpsame.txt\n"
+                                "key Enter\ntype 255\nkey Enter\n"
+                                "key Down\nkey Enter\n"
+                                "textdump livesprompt.txt\n"
+                                "type 256\nkey Enter\n"
+                                "textdump values.txt\n"
+                                "key Down\nkey Down\nkey Enter\n"  // Switch Columns
+                                "key Up\nkey Up\nkey Up\nkey Enter\n"
+                                "textdump moneyprompt.txt\n"
+                                "key Enter\n"
+                                "textdump nomoney.txt\n"
+                                "key Enter\ntype 0\nkey Enter\n"
+                                "textdump zeromoney.txt\n"
+                                "key Esc\n" + SaveAndQuit("vals"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("hpprompt.txt").Text(9, 13, 27), "Enter hit points at start: ");
+    EXPECT_EQ(Dump("hpsame.txt").Text(4, 6, 24), "Hit points at start:   1");
+    EXPECT_EQ(Dump("livesprompt.txt").Text(9, 13, 23), "Enter number of lives: ");
+    EXPECT_EQ(Dump("values.txt").Text(4, 6, 24), "Hit points at start: 255");
+    EXPECT_EQ(Dump("values.txt").Text(4, 7, 20), "Number of lives: 256");
+    EXPECT_EQ(Dump("moneyprompt.txt").Text(9, 13, 52), "Enter initial money (blank for a moneyless game):   ");
+    EXPECT_EQ(Dump("nomoney.txt").Text(42, 6, 25), "Set money at start:  N/A ");
+    EXPECT_EQ(Dump("zeromoney.txt").Text(42, 6, 25), "Set money at start:     0");
+    const Bytes set = ReadBytes(At("vals.chr"));
+    ASSERT_EQ(set.size(), static_cast<size_t>(kSetSize));
+    EXPECT_EQ(Value(set, 0), 255);
+    EXPECT_EQ(Value(set, 1), 255);
+    EXPECT_EQ(Value(set, 3), 1);
+}
+
+// Rows of the options menu: item n on row 7 + n, from column 10.
+TEST_F(CharacterMaker, OptionsMenuDimsWhatDoesNotApply) {
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 5) + "key Enter\n"  // Idle
+                                "textdump idle.txt\n" +
+                                Keys("Down", 9) + "key Enter\n"   // item 10 toggles
+                                "key Up\nkey Up\nkey Enter\n"     // item 9: nothing for Idle
+                                "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // item 2
+                                "textdump idleafter.txt\n"
+                                "key Esc\n"
+                                "key Down\nkey Down\nkey Enter\n"  // Injured
+                                "textdump injured.txt\n" +
+                                Keys("Down", 8) + "key Enter\n"   // item 9 toggles
+                                "textdump injuredafter.txt\n"
+                                "key Esc\n" + Keys("Down", 3) + "key Enter\n"  // sequence 5
+                                "textdump user.txt\n"
+                                "key Esc\nkey Esc\n" + SaveAndQuit("opts"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const TextDump idle = Dump("idle.txt");
+    const char* items[] = {" Add Sound (None)",       " Enter Key",           " Enter Joystick",
+                           "   Configuration",        " Define Sequence",     " Enter number of",
+                           "   executions (No Limit)", " Tie to Block (None)", " Can interrupt sequence",
+                           " Auto repeat",            " No Momentum",         " Menu"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(idle.Text(10, 8 + i, static_cast<int>(std::strlen(items[i]))), items[i]) << i;
+    const uint8_t idleAttrs[] = {0x2F, 0x12, 0x12, 0x12, 0x1E, 0x12, 0x12, 0x12, 0x12, 0x12, 0x1E, 0x1F};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(idle.Attr(11, 8 + i), idleAttrs[i]) << i;
+    const TextDump after = Dump("idleafter.txt");
+    EXPECT_EQ(after.Text(10, 17, 22), " Do once per keystroke");
+    EXPECT_EQ(after.Text(10, 16, 23), " Can interrupt sequence");
+    EXPECT_EQ(after.Attr(11, 10), 0x2F);  // no "Type Key Now": the bar went on to item 3
+    const TextDump injured = Dump("injured.txt");
+    EXPECT_EQ(injured.Text(10, 16, 25), " Always complete sequence");
+    EXPECT_EQ(injured.Attr(11, 16), 0x12);
+    EXPECT_EQ(Dump("injuredafter.txt").Text(10, 16, 23), " Can interrupt sequence");
+    const TextDump user = Dump("user.txt");
+    for (int i = 1; i < 11; ++i) EXPECT_EQ(user.Attr(11, 8 + i), 0x1E) << i;
+    const Bytes set = ReadBytes(At("opts.chr"));
+    ASSERT_EQ(set.size(), static_cast<size_t>(kSetSize));
+    EXPECT_EQ(set[Seq(0) + 178], 1);  // once_per_key
+    EXPECT_EQ(set[Seq(0) + 175], 0);
+    EXPECT_EQ(set[Seq(2) + 175], 0);  // Injured can now be interrupted
+}
+
+TEST_F(CharacterMaker, SoundPromptNumbers) {
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+                                "key Enter\n"
+                                "textdump prompt.txt\n"
+                                "type 5\nkey Enter\nwait 400\n"
+                                "textdump five.txt\n"
+                                "key Up\nkey Enter\nwait 400\n"
+                                "textdump again.txt\n"
+                                "type 0\nkey Enter\n"   // "50": changes nothing
+                                "key Up\nkey Enter\nkey Backspace\nkey Backspace\ntype 40\nkey Enter\n"
+                                "wait 1500\n"
+                                "textdump forty.txt\n"
+                                "key Up\nkey Enter\nkey Backspace\ntype 31\nkey Enter\n"
+                                "wait 1000\n"
+                                "textdump none.txt\n"
+                                "key Up\nkey Enter\ntype 7\nkey Enter\n"
+                                "key Up\nkey Enter\nkey Backspace\nkey Enter\n"
+                                "wait 1500\n"
+                                "textdump blank.txt\n"
+                                "key Esc\nkey Esc\n" + SaveAndQuit("snd"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("prompt.txt").Text(9, 13, 37), "Enter sound number (Blank for None): ");
+    EXPECT_EQ(Dump("five.txt").Text(10, 8, 18), " Add Sound (5)    ");
+    EXPECT_EQ(Dump("five.txt").Attr(11, 9), 0x2F);  // the bar on the next item
+    EXPECT_EQ(Dump("again.txt").Text(46, 13, 2), "5 ");
+    EXPECT_EQ(Dump("forty.txt").Text(10, 8, 18), " Add Sound (5)    ");
+    EXPECT_EQ(Dump("none.txt").Text(10, 8, 18), " Add Sound (None) ");
+    EXPECT_EQ(Dump("blank.txt").Text(10, 8, 18), " Add Sound (None) ");
+    EXPECT_EQ(ReadBytes(At("snd.chr")).at(Seq(5) + 172), 30);
+}
+
+TEST_F(CharacterMaker, TypeKeyNow) {
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+                                "key Down\nkey Enter\n"
+                                "textdump typekey.txt\n"
+                                "key Shift+A\n"
+                                "key Esc\n"
+                                "textdump shifta.txt\n"
+                                "key Enter\nkey Down\nkey Enter\nkey Esc\n"  // Escape keeps it
+                                "key Esc\n"
+                                "textdump kept.txt\n"
+                                "key Enter\nkey Down\nkey Enter\nkey F1\n"
+                                "textdump reserved.txt\n"
+                                "wait 2500\n"
+                                "key Esc\n"
+                                "textdump cleared.txt\n"
+                                "key Esc\n" + SaveAndQuit("keys"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("typekey.txt").Text(11, 13, 12), "Type Key Now");
+    EXPECT_EQ(Dump("shifta.txt").Text(4, 15, 33), "Key for sequence  1:  'A'        ");
+    EXPECT_EQ(Dump("kept.txt").Text(4, 15, 33), "Key for sequence  1:  'A'        ");
+    EXPECT_EQ(Dump("reserved.txt").Text(11, 13, 12), "  Reserved  ");
+    EXPECT_EQ(Dump("cleared.txt").Text(4, 15, 33), "Key for sequence  1:  Undefined  ");
+    const Bytes set = ReadBytes(At("keys.chr"));
+    EXPECT_EQ(Word(set, Seq(5) + 170), 0);
+}
+
+TEST_F(CharacterMaker, JoystickMenus) {
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+                                "key Down\nkey Down\nkey Enter\n"
+                                "textdump direction.txt\n" +
+                                Keys("Down", 4) + "key Enter\n"
+                                "textdump button.txt\n" +
+                                Keys("Down", 4) + "key Enter\n"
+                                "textdump back.txt\n"
+                                "key Esc\nkey Down\nkey Enter\n"  // sequence 6
+                                "key Down\nkey Down\nkey Enter\nkey Up\nkey Enter\n"  // No Joystick
+                                "key Esc\nkey Esc\n" + SaveAndQuit("joy"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const TextDump d = Dump("direction.txt");
+    EXPECT_EQ(d.Text(11, 13, 33), "You may select either a joystick ");
+    EXPECT_EQ(d.Text(11, 15, 33), "combination of the two.          ");
+    EXPECT_EQ(d.Text(50, 8, 16), "Pick a direction");
+    EXPECT_EQ(d.Text(50, 14, 4), "Down");
+    EXPECT_EQ(d.Text(50, 19, 11), "No Joystick");
+    const TextDump b = Dump("button.txt");
+    EXPECT_EQ(b.Text(50, 11, 13), "Pick a Button");
+    EXPECT_EQ(b.Text(50, 17, 14), "Doesn't matter");
+    EXPECT_EQ(Dump("back.txt").Attr(11, 12), 0x2F);  // " Define Sequence" is next
+    const Bytes set = ReadBytes(At("joy.chr"));
+    EXPECT_EQ(set.at(Seq(5) + 177), 5);
+    EXPECT_EQ(set.at(Seq(5) + 176), 0);
+    EXPECT_EQ(set.at(Seq(6) + 177), 0);
+    EXPECT_EQ(set.at(Seq(6) + 176), 255);
+}
+
+TEST_F(CharacterMaker, RepetitionCount) {
+    const std::string count = "key Up\nkey Up\nkey Enter\n";  // from item 8 back to item 6
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n" + Keys("Down", 5) +
+                                "key Enter\n"
+                                "textdump prompt.txt\n"
+                                "type 0\nkey Enter\n"
+                                "textdump zero.txt\n" +
+                                count + "type -3\nkey Enter\n"
+                                "textdump minus.txt\n" +
+                                count + "key Backspace\ntype 32767\nkey Enter\n"
+                                "textdump top.txt\n" +
+                                count + "type 12\nkey Enter\n"
+                                "textdump twelve.txt\n" +
+                                count + "key Enter\n"
+                                "textdump blank.txt\n"
+                                "key Esc\nkey Esc\n" + SaveAndQuit("count"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("prompt.txt").Text(9, 13, 51), "Enter number of executions (<Enter> for Unlimited):");
+    EXPECT_EQ(Dump("zero.txt").Text(10, 14, 24), "   executions (None)    ");
+    EXPECT_EQ(Dump("zero.txt").Attr(11, 15), 0x2F);  // Tie to Block is next
+    EXPECT_EQ(Dump("minus.txt").Text(10, 14, 24), "   executions (No Limit)");
+    EXPECT_EQ(Dump("top.txt").Text(10, 14, 24), "   executions (No Limit)");
+    EXPECT_EQ(Dump("twelve.txt").Text(10, 14, 19), "   executions (12) ");
+    EXPECT_EQ(Dump("blank.txt").Text(10, 14, 24), "   executions (No Limit)");
+    EXPECT_EQ(Value(ReadBytes(At("count.chr")), 5), 32767);
+}
+
+TEST_F(CharacterMaker, StartWithoutConfigAsksForRunvort) {
+    fs::remove(At("config.dat"));
+    const SessionResult r = Run("textdump start.txt\nwait 5500\ntextdump menu.txt\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_NE(Dump("start.txt").Row(8).find("Run RUNVORT to initialize"), std::string::npos);
+    EXPECT_NE(Dump("start.txt").Row(9).find("sound card information."), std::string::npos);
+    EXPECT_NE(Dump("menu.txt").Row(3).find("CHARACTER  MAKER"), std::string::npos);
+}
+
+TEST_F(CharacterMaker, StartUpSoundCardMessages) {
+    const struct {
+        Bytes config;
+        bool signature;
+        const char* message;  // null: none
+    } cases[] = {
+        {SoundConfig(0, 7, 0x220, "sndblast.drv"), true, nullptr},
+        {SoundConfig(1, 7, 0x220, "sndblast.drv"), true, nullptr},
+        {SoundConfig(1, 7, 0x220, "sndblast.drv"), false, "Sound card voice driver cannot be loaded!"},
+        {SoundConfig(1, 7, 0x220, "missing.drv"), true, "Sound card voice driver cannot be loaded!"},
+        {SoundConfig(1, 7, 0x210, "sndblast.drv"), true, "Sound Blaster interrupt or port is set up incorrectly"},
+        {SoundConfig(1, 4, 0x220, "sndblast.drv"), true, "Sound Blaster interrupt or port is set up incorrectly"},
+        {SoundConfig(1, 7, 0x220, std::string(472, 'a')), true, "Sound card voice driver cannot be loaded!"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(At("config.dat"), c.config);
+        WriteBytes(At("sndblast.drv"), Driver(c.signature));
+        const SessionResult r = Run("textdump start.txt\nwait 5500\nkey Esc\n");
+        ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+        const TextDump d = Dump("start.txt");
+        if (c.message == nullptr) {
+            EXPECT_NE(d.Row(3).find("CHARACTER  MAKER"), std::string::npos);
+        } else {
+            EXPECT_NE(d.Row(8).find(c.message), std::string::npos) << c.message;
+            EXPECT_NE(d.Row(9).find(".VOC file sounds cannot be played."), std::string::npos);
+        }
+    }
+}
+
+// --- Sound -----------------------------------------------------------------
+
+std::vector<int16_t> ReadWav(const std::string& path) {
+    const Bytes b = ReadBytes(path);
+    std::vector<int16_t> s;
+    if (b.size() < 44) return s;
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(Word(b, 22), 1);                                    // mono
+    EXPECT_EQ(static_cast<uint16_t>(Word(b, 24)), 44100);          // rate, low word
+    EXPECT_EQ(Word(b, 34), 16);                                   // bits
+    for (size_t i = 44; i + 1 < b.size(); i += 2) s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
+    return s;
+}
+
+// Sign changes per second within [from, to).
+double Frequency(const std::vector<int16_t>& s, size_t from, size_t to) {
+    int changes = 0;
+    for (size_t i = from + 1; i < to; ++i) {
+        if ((s[i] >= 0) != (s[i - 1] >= 0)) ++changes;
+    }
+    return changes / 2.0 / (static_cast<double>(to - from) / 44100.0);
+}
+
+Bytes SoundSetFile() {
+    Bytes snd(2430, 0);
+    for (int step = 0; step < 36; ++step) {  // sound 1: 18 steps at 440 Hz, 18 at 880 Hz
+        const int f = step < 18 ? 440 : 880;
+        snd[step * 2] = static_cast<uint8_t>(f & 0xFF);
+        snd[step * 2 + 1] = static_cast<uint8_t>(f >> 8);
+    }
+    std::memcpy(snd.data() + 2160 + 9, "boom", 4);  // sound 2: a recording
+    std::memcpy(snd.data() + 2160 + 18, "         ", 9);  // sound 3: nine blanks, its (silent) tune
+    return snd;
+}
+
+// A Creative Voice File: 1 kHz at 8000 Hz for 250 ms, 8-bit.
+Bytes Recording() {
+    Bytes v = {'C', 'r', 'e', 'a', 't', 'i', 'v', 'e', ' ', 'V', 'o', 'i', 'c', 'e', ' ', 'F', 'i', 'l', 'e', 0x1A,
+               26, 0, 0x0A, 0x01, 0x29, 0x11};
+    const int n = 2000;
+    for (const int b : {1, (n + 2) & 0xFF, (n + 2) >> 8, 0, 131, 0}) v.push_back(static_cast<uint8_t>(b));
+    for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(128 + std::lround(90 * std::sin(2 * M_PI * 1000 * i / 8000.0))));
+    v.push_back(0);
+    return v;
+}
+
+TEST_F(CharacterMaker, AddSoundIsHeardInTheSoundDump) {
+    WriteBytes(At("config.dat"), SoundConfig(1, 5, 0x240, "sndblast.drv"));
+    WriteBytes(At("sndblast.drv"), Driver(true));
+    WriteBytes(At("set.snd"), SoundSetFile());
+    WriteBytes(At("boom.voc"), Recording());
+    const SessionResult r = Run(Keys("Down", 4) + "key Enter\ntype set.snd\nkey Enter\n"  // Choose a Sound Set
+                                "key Enter\n" + Keys("Down", 10) + "key Enter\n"        // Edit, sequence 5
+                                "key Enter\n"
+                                "sounddump before.wav\n"
+                                "type 1\nkey Enter\n"
+                                "wait 400\n"
+                                "sounddump tune.wav\n"
+                                "key Up\nkey Enter\n"   // plays the tune again, then the prompt
+                                "wait 400\n"
+                                "sounddump again.wav\n"
+                                "key Backspace\ntype 2\nkey Enter\n"
+                                "wait 600\n"
+                                "sounddump voice.wav\n"
+                                "key Esc\nkey Esc\nkey Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    // Nothing was played before the first number.
+    for (const int16_t s : ReadWav(At("before.wav"))) ASSERT_EQ(s, 0);
+    const std::vector<int16_t> tune = ReadWav(At("tune.wav"));
+    size_t first = 0;
+    while (first < tune.size() && tune[first] == 0) ++first;
+    size_t last = tune.size();
+    while (last > first && tune[last - 1] == 0) --last;
+    ASSERT_LT(first, tune.size());
+    // 252 ms: 11113 samples, give or take one at each end.
+    EXPECT_NEAR(static_cast<double>(last - first), 11113.0, 2.0);
+    const size_t half = first + 5556;
+    EXPECT_NEAR(Frequency(tune, first, half - 100), 440.0, 10.0);
+    EXPECT_NEAR(Frequency(tune, half + 100, last), 880.0, 15.0);
+    // The recording: about 250 ms of a 1 kHz tone.
+    const std::vector<int16_t> voice = ReadWav(At("voice.wav"));
+    size_t start = 0;
+    while (start < voice.size() && std::abs(voice[start]) < 2000) ++start;
+    ASSERT_LT(start + 10000, voice.size());
+    EXPECT_NEAR(Frequency(voice, start + 500, start + 10000), 1000.0, 20.0);
+    size_t loud = 0;
+    for (const int16_t s : voice) loud += std::abs(s) > 8000 ? 1 : 0;
+    EXPECT_GT(loud, 4000u);
+}
+
+}  // namespace
