@@ -1,6 +1,7 @@
 // The behaviour editor's event loop: arrow-key steps on the field under the
 // pointer, Backspace resets, the toggles, the monster picker, and dragging
 // blocks between the picture, the two boxes and the strip.
+#include "block_designer/behaviour_editor.h"
 #include "block_designer/behaviour_screen.h"
 
 #include "block_designer/behaviour_edits.h"
@@ -314,7 +315,7 @@ void RunLoop(BehaviourVisit& v) {
 
 }  // namespace
 
-void EditBehaviour(BlockDesigner& designer, int16_t block, int16_t& stripPosition) {
+void EditBlockBehaviour(BlockDesigner& designer, int16_t block, int16_t& stripPosition) {
     if (FindBlock(designer.set, block) == nullptr) return;
     BehaviourVisit v;
     v.setup = {&designer.set, designer.palette, &designer.ui, &stripPosition};

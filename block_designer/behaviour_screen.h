@@ -7,13 +7,6 @@
 #include "blocks/block_set.h"
 #include "video/widgets.h"
 
-// The behaviour editor for block `block` of the designer's set, in mode 13h;
-// `stripPosition` is the drawing editor's strip position, which the
-// editor's strip shares. Returns with the screen faded to black and the
-// pointer where it was; the caller resets the test-area animation and draws
-// its screen again.
-void EditBehaviour(BlockDesigner& designer, int16_t block, int16_t& stripPosition);
-
 // What the behaviour editor is given by the drawing editor.
 struct BehaviourSetup {
     BlockSet* set;

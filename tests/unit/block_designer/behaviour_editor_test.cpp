@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "block_designer/behaviour_screen.h"
+#include "block_designer/behaviour_editor.h"
 #include "block_designer/block_designer.h"
 #include "input/pointer.h"
 #include "platform/common/test_support.h"
@@ -66,7 +66,7 @@ struct BehaviourEditor : ::testing::Test {
                 InitPointer();
                 SetGraphicsMode();
                 SavedFlag = 1;
-                EditBehaviour(Designer, block, strip);
+                EditBlockBehaviour(Designer, block, strip);
                 std::FILE* out = std::fopen("visit.bin", "wb");
                 std::fwrite(records.data(), sizeof(BlockRecord), records.size(), out);
                 std::fwrite(GraphicsMemory(), 1, kGraphicsMemorySize, out);
