@@ -259,6 +259,27 @@ TEST_F(Integrator, TheOlderLayoutIsLoadedAndSavedInTheCurrentOne) {
     EXPECT_STREQ(reinterpret_cast<const char*>(&game[Record(3) + 2 + static_cast<std::size_t>(map)]), "cave.map");
 }
 
+TEST_F(Integrator, AFailedSaveSaysSoAndLeavesTheGameUnsaved) {
+    const SessionResult r = Run(
+        "key Down\nkey Down\nkey Down\nkey Enter\nwait 1500\n"   // Edit the chosen game
+        "click 100 100\nclick 25 8\n"                            // a level, MENU
+        "key Enter\ntype nodir\\g\nkey Enter\n"                 // no such folder
+        "textdump failed.txt\n"
+        "key r\n"                                                 // retry: fails again
+        "key a\n"
+        "textdump after.txt\n"
+        "key Esc\n"
+        "textdump question.txt\n"
+        "key y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const TextDump failed = Dump("failed.txt");
+    EXPECT_NE(failed.Row(8).find("Unable to Save!"), std::string::npos);
+    EXPECT_NE(failed.Row(9).find("(A)bort Save    (R)etry"), std::string::npos);
+    EXPECT_EQ(Highlighted("after.txt"), kEditRow);
+    EXPECT_NE(Dump("question.txt").Row(8).find("Forget unsaved changes?"), std::string::npos);
+    EXPECT_FALSE(fs::exists(At("nodir")));
+}
+
 TEST_F(Integrator, DeleteRemovesTheChosenGame) {
     WriteBytes(At("gone.gam"), GameWithALevel());
     const SessionResult r = Run(
