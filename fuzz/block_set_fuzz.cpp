@@ -1,12 +1,14 @@
-// Block sets of each kind (.bbl, .mbl, .cbl; the kind is the input's length
-// modulo 3): whatever the file holds, it is chosen in the load dialog and
-// read as that kind into a 151-record
-// buffer: the block count becomes the kind's, the file's first bytes (up to
-// the kind's size) replace the buffer's and nothing behind them changes;
-// every change_to and touch_change_to, followed, names a block of the set;
-// a strip whose entries map to those raw bytes draws only blocks of the set
-// or empty ones; and the set saved back is exactly the kind's records, with
-// no temporary file left.
+// Block sets of each kind (.bbl, .mbl, .cbl) and of any size up to 65535
+// bytes, described by a short input: byte 0 chooses the kind (1 + byte 0
+// mod 3), bytes 1-2 give the file's length (little-endian), and the rest is
+// repeated to fill the file (zeros when there is no rest). Whatever the file
+// holds, it is chosen in the load dialog and read as that kind into a
+// 151-record buffer: the block count becomes the kind's, the file's first
+// bytes (up to the kind's size) replace the buffer's and nothing behind them
+// changes; every change_to and touch_change_to, followed, names a block of
+// the set; a strip whose entries map to those raw bytes draws only blocks of
+// the set or empty ones; and the set saved back is exactly the kind's
+// records, with no temporary file left.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,14 +44,17 @@ void CheckKind(BlockKind kind, const uint8_t* data, std::size_t size) {
     set.block_count = 50;
     WorkDir[0] = '\0';
 
-    StartHeadlessSession(("type " + name + "\nkey Enter\nkey Esc\nkey Esc\nkey e\n").c_str());
+    // One session for the load and the save that follows: the name typed
+    // and taken, then Enter for the save's offered name; the answers after
+    // them end any dialog that should not be there.
+    StartHeadlessSession(("type " + name + "\nkey Enter\nkey Enter\nkey Esc\nkey Esc\nkey a\nkey e\n").c_str());
     FUZZ_CHECK(LoadBlockSet(kind, set) == 1);
     FUZZ_CHECK(set.block_count == info->block_count);
     FUZZ_CHECK(name == set.file_name);
     const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.data());
     const std::size_t kindSize = static_cast<std::size_t>(info->block_count) * kBlockRecordSize;
     const std::size_t read = size < kindSize ? size : kindSize;
-    FUZZ_CHECK(std::memcmp(bytes, data, read) == 0);
+    FUZZ_CHECK(read == 0 || std::memcmp(bytes, data, read) == 0);
     const std::vector<uint8_t> fill(buffer.size() * sizeof(BlockRecord) - read, kFill);
     FUZZ_CHECK(std::memcmp(bytes + read, fill.data(), fill.size()) == 0);
 
@@ -76,7 +81,6 @@ void CheckKind(BlockKind kind, const uint8_t* data, std::size_t size) {
 
     // Saved back under its own name: no overwrite question, the kind's
     // records exactly.
-    StartHeadlessSession("key Enter\nkey Esc\nkey Esc\nkey a\n");
     FUZZ_CHECK(SaveBlockSet(kind, set) == 1);
     std::string written;
     FUZZ_CHECK(ReadHostFile(name, &written));
@@ -89,8 +93,11 @@ void CheckKind(BlockKind kind, const uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // The kind comes from the length, so that each kind meets every sort of
-    // content while one input stays quick.
-    CheckKind(static_cast<BlockKind>(kBackgroundBlocks + size % 3), data, size);
+    const auto kind = static_cast<BlockKind>(kBackgroundBlocks + (size > 0 ? data[0] % 3 : 0));
+    const std::size_t length = size >= 3 ? static_cast<std::size_t>(data[1] | (data[2] << 8)) : 0;
+    std::vector<uint8_t> file(length, 0);
+    if (size > 3)
+        for (std::size_t i = 0; i < length; ++i) file[i] = data[3 + i % (size - 3)];
+    CheckKind(kind, file.data(), file.size());
     return 0;
 }
