@@ -1,17 +1,17 @@
-// Small helpers for tests that look at the text screen and work with
-// folders of the virtual PC's drive.
+// What unit tests look at on the virtual PC's screens: cells of the text
+// screen, pixels of the mode-13h screen, and `textdump` files. Includes the
+// common fixture (tests/support/fixture.h) and the temporary folders
+// (tests/support/temp_folder.h), so one include gives a test all of the
+// support.
 #pragma once
 #include <cstdint>
-#include <cstring>
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/common/test_support.h"
 #include "platform/video.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace probe {
 
@@ -33,60 +33,17 @@ inline void Scribble() {
     for (int i = 0; i < kTextMemorySize; ++i) TextMemory()[i] = static_cast<uint8_t>(i * 7 + i / 160);
 }
 
-// A headless session that starts from a fresh virtual PC, with the screen
-// filled with a known pattern.
-inline void Session(const std::string& script) {
-    StartHeadlessSession(script.c_str());
-    Scribble();
+// The colour index of a pixel of the mode-13h screen.
+inline uint8_t PixelAt(int x, int y) { return GraphicsMemory()[y * kGraphicsWidth + x]; }
+
+// How many pixels of the rectangle x1..x2, y1..y2 (edges included) have
+// `colour`.
+inline int CountPixels(int x1, int y1, int x2, int y2, uint8_t colour) {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) count += PixelAt(x, y) == colour;
+    return count;
 }
-
-// A folder in the current directory (the virtual PC's current directory),
-// removed with everything in it at the end of the test. `dosName` is how
-// DOS paths name it.
-struct TempFolder {
-    std::filesystem::path host;
-    std::string dosName;
-    explicit TempFolder(const char* name) : host(std::filesystem::current_path() / name), dosName(name) {
-        std::filesystem::remove_all(host);
-        std::filesystem::create_directories(host);
-        for (char& c : dosName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(host, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    void File(const std::string& relative, const std::string& content = "x") const {
-        std::filesystem::create_directories((host / relative).parent_path());
-        std::ofstream(host / relative, std::ios::binary) << content;
-    }
-    void Folder(const std::string& relative) const { std::filesystem::create_directories(host / relative); }
-    std::string Read(const std::string& relative) const {
-        std::ifstream in(host / relative, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    bool Exists(const std::string& relative) const { return std::filesystem::exists(host / relative); }
-    // The names in the folder, sorted.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(host))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    // The DOS path prefix of the folder: "NAME\".
-    std::string Dos() const { return dosName + "\\"; }
-};
-
-inline std::string ReadHostFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace probe
-
-namespace probe {
 
 // A screen written by the script command `textdump FILE`: 25 lines of
 // text (UTF-8), an empty line, 25 lines of attributes in hex.
@@ -115,45 +72,6 @@ inline TextDump ReadTextDump(const std::string& path) {
         if (a.size() != 160) return dump;
     dump.ok = true;
     return dump;
-}
-
-}  // namespace probe
-
-#include "input/globals.h"
-#include "input/pointer.h"
-
-namespace probe {
-
-// A session without a pointing device: menus and dialogs work from the
-// keyboard alone.
-inline void KeyboardSession(const std::string& script) {
-    Session(script);
-    MousePresent = 0;
-}
-
-inline void ForgetListeners(LinkedListClass& list) {
-    for (NodeClass* node = list.head; node != nullptr;) {
-        NodeClass* next = Next(node);
-        delete node;
-        node = next;
-    }
-    list.head = nullptr;
-}
-
-// A session with the headless mouse. InitPointer runs again for the fresh
-// virtual PC (its listeners from an earlier session are dropped first, so
-// the pointer moves once per event). The script starts with a short wait so
-// that its first event reaches the code under test rather than InitPointer.
-inline bool MouseSession(const std::string& script) {
-    Session("wait 50\n" + script);
-    // What the input objects remember of the previous session's mouse.
-    ButtonLatch = 0;
-    MouseLastReport = MouseReport{};
-    Input.mouse.consumedX = 0;
-    Input.mouse.consumedY = 0;
-    ForgetListeners(Input.mouse.listeners);
-    ForgetListeners(Input.joystick.listeners);
-    return InitPointer() == 1 && MousePresent != 0;
 }
 
 }  // namespace probe

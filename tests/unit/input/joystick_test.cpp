@@ -10,16 +10,15 @@
 #include "input/pointer_delta.h"
 #include "input/timer.h"
 #include "platform/common/machine.h"
-#include "platform/common/test_support.h"
+#include "tests/support/fixture.h"
 
 namespace {
 
-class JoystickTest : public ::testing::Test {
+class JoystickTest : public probe::SuiteTest {
 protected:
     void SetUp() override {
-        StartHeadlessSession("");
+        SuiteTest::SetUp();
         Stick(300, 300, 0);
-        ButtonLatch = 0;
     }
     static void Stick(uint16_t x, uint16_t y, uint8_t buttons) {
         Machine& m = TheMachine();

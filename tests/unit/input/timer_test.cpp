@@ -7,18 +7,18 @@
 #include "input/ticks.h"
 #include "input/timer.h"
 #include "platform/common/machine.h"
-#include "platform/common/test_support.h"
 #include "platform/timer.h"
+#include "tests/support/fixture.h"
 
 namespace {
 
 int previousHandlerCalls = 0;
 void PreviousHandler() { ++previousHandlerCalls; }
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public probe::SuiteTest {
 protected:
     void SetUp() override {
-        StartHeadlessSession("");
+        SuiteTest::SetUp();
         previousHandlerCalls = 0;
         DosSetTickVector(PreviousHandler);
     }

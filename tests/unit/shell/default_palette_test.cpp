@@ -13,21 +13,17 @@
 
 namespace {
 
-class DefaultPalette : public ::testing::Test {
+// The work area is a fresh folder.
+class DefaultPalette : public probe::SuiteTest {
 protected:
     void SetUp() override {
-        StartHeadlessSession("");
-        std::memcpy(savedWorkDir_, WorkDir, sizeof WorkDir);
+        SuiteTest::SetUp();
         std::snprintf(WorkDir, sizeof WorkDir, "%s", area_.Dos().c_str());
         StandardPalette(standard_);
     }
-    void TearDown() override { std::memcpy(WorkDir, savedWorkDir_, sizeof WorkDir); }
 
     probe::TempFolder area_{"palarea"};
     Palette standard_{};
-
-private:
-    char savedWorkDir_[kWorkDirSize];
 };
 
 TEST_F(DefaultPalette, IsReadFromTheWorkArea) {

@@ -24,24 +24,11 @@ std::string Slot(const std::vector<char>& table, int n) {
     return std::string(table.data() + n * kNameSlotSize, strnlen(table.data() + n * kNameSlotSize, kNameSlotSize));
 }
 
-// Keeps WorkDir and CurrentFileName as they were before each test.
-class Dialogs : public ::testing::Test {
+// Every test starts with an empty WorkDir and CurrentFileName.
+class Dialogs : public probe::SuiteTest {
 protected:
-    void SetUp() override {
-        std::memcpy(savedWorkDir_, WorkDir, sizeof WorkDir);
-        std::memcpy(savedCurrent_, CurrentFileName, sizeof CurrentFileName);
-        CurrentFileName[0] = '\0';
-    }
-    void TearDown() override {
-        std::memcpy(WorkDir, savedWorkDir_, sizeof WorkDir);
-        std::memcpy(CurrentFileName, savedCurrent_, sizeof CurrentFileName);
-    }
     static void Keys(const std::string& script) { probe::KeyboardSession(script); }
     static void Mouse(const std::string& script) { ASSERT_TRUE(probe::MouseSession(script)); }
-
-private:
-    char savedWorkDir_[kWorkDirSize];
-    char savedCurrent_[kPathSize];
 };
 
 TEST_F(Dialogs, ListDirectoryGroupsDirectoriesThenFilesByPattern) {

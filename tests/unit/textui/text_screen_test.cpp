@@ -11,10 +11,7 @@ using probe::CharAt;
 
 namespace {
 
-class TextScreen : public ::testing::Test {
-protected:
-    void SetUp() override { probe::Session(""); }
-};
+class TextScreen : public probe::SuiteTest {};
 
 TEST_F(TextScreen, WriteTextKeepsOrSetsTheAttribute) {
     FillTextRect(0, 5, 79, 5, 0x1E);

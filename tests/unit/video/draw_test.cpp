@@ -8,21 +8,16 @@
 #include <vector>
 
 #include "platform/video.h"
+#include "tests/support/fixture.h"
 #include "video/draw.h"
 
 namespace {
 
 using Point = std::pair<int, int>;
 
-class DrawTest : public ::testing::Test {
+// A cleared mode-13h screen, no XOR drawing, the 8x8 font.
+class DrawTest : public probe::SuiteTest {
 protected:
-    void SetUp() override {
-        std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
-        XorDrawMode = 0;
-        FontPointer = GetRomFont8x8();
-    }
-    void TearDown() override { XorDrawMode = 0; }
-
     static std::set<Point> LitPixels() {
         std::set<Point> lit;
         const uint8_t* screen = GraphicsMemory();

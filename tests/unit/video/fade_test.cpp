@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/common/machine.h"
-#include "platform/common/test_support.h"
+#include "tests/support/fixture.h"
 #include "platform/timer.h"
 #include "video/modes.h"
 #include "video/palette_tools.h"
@@ -47,13 +47,12 @@ Registers Pattern(uint32_t seed) {
     return r;
 }
 
-class FadeTest : public ::testing::Test {
+class FadeTest : public probe::SuiteTest {
 protected:
     void SetUp() override {
-        StartHeadlessSession("");
+        SuiteTest::SetUp();
         samples.clear();
     }
-    void TearDown() override { DosSetTickVector(nullptr); }
 
     struct Run {
         uint64_t retraces;

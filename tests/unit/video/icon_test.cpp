@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/video.h"
+#include "tests/support/fixture.h"
 #include "video/draw.h"
 #include "video/icons.h"
 #include "video/widgets.h"
@@ -14,13 +15,8 @@ namespace {
 
 using Picture = std::array<std::array<uint8_t, 16>, 16>;  // [row][column]
 
-class IconTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
-        XorDrawMode = 0;
-    }
-};
+// A cleared mode-13h screen, no XOR drawing.
+class IconTest : public probe::SuiteTest {};
 
 // An asymmetric 16 x 16 picture using all four codes.
 Picture SamplePicture() {

@@ -4,15 +4,14 @@
 #include <cstring>
 
 #include "platform/common/machine.h"
-#include "platform/common/test_support.h"
+#include "tests/support/fixture.h"
 #include "platform/video.h"
 #include "video/modes.h"
 
 namespace {
 
-class ModesTest : public ::testing::Test {
+class ModesTest : public probe::SuiteTest {
 protected:
-    void SetUp() override { StartHeadlessSession(""); }
     static const uint8_t* Register(int n) { return &TheMachine().dac[3 * n]; }
 };
 

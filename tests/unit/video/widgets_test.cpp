@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/video.h"
+#include "tests/support/fixture.h"
 #include "video/draw.h"
 #include "video/palette_tools.h"
 #include "video/widgets.h"
@@ -15,13 +16,9 @@ namespace {
 // Distinct indices so that every pixel tells which field drew it.
 constexpr UiColours kColours{{11, 12, 13, 14, 15, 16, 17, 18, 19}};
 
-class WidgetTest : public ::testing::Test {
+// A cleared mode-13h screen, no XOR drawing, the 8x8 font.
+class WidgetTest : public probe::SuiteTest {
 protected:
-    void SetUp() override {
-        std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
-        XorDrawMode = 0;
-        FontPointer = GetRomFont8x8();
-    }
     static std::map<std::pair<int, int>, uint8_t> Drawn() {
         std::map<std::pair<int, int>, uint8_t> drawn;
         for (int y = 0; y < kGraphicsHeight; ++y) {

@@ -14,19 +14,16 @@
 
 namespace {
 
-class ConfigFile : public ::testing::Test {
+// No vt.cfg in the test's folder before and after each test.
+class ConfigFile : public probe::SuiteTest {
 protected:
     void SetUp() override {
-        StartHeadlessSession("");
-        std::memcpy(savedWorkDir_, WorkDir, sizeof savedWorkDir_);
-        hadConfig_ = std::filesystem::exists("vt.cfg");
-        if (hadConfig_) savedConfig_ = probe::ReadHostFile("vt.cfg");
+        SuiteTest::SetUp();
         std::filesystem::remove("vt.cfg");
     }
     void TearDown() override {
-        std::memcpy(WorkDir, savedWorkDir_, sizeof savedWorkDir_);
         std::filesystem::remove("vt.cfg");
-        if (hadConfig_) std::ofstream("vt.cfg", std::ios::binary) << savedConfig_;
+        SuiteTest::TearDown();
     }
     static void WriteConfig(const std::string& bytes) { std::ofstream("vt.cfg", std::ios::binary) << bytes; }
     // The names in the current folder (drive C:), sorted.
@@ -37,10 +34,6 @@ protected:
         return names;
     }
 
-private:
-    char savedWorkDir_[kWorkDirSize];
-    bool hadConfig_ = false;
-    std::string savedConfig_;
 };
 
 TEST_F(ConfigFile, MissingFileMeansTheCurrentDirectory) {
