@@ -523,5 +523,9 @@ int16_t DeleteFileDialog(const char* prompt, const char* patterns, const char* d
     std::snprintf(question, sizeof question, "Are you sure you want to delete %s", path);
     const uint16_t answer = MessageBox(question, "         (D)elete    (E)xit", kAnswerWait);
     if (!IsAnswer(answer, 'D')) return 0;
-    return DosDelete(path) ? 1 : 0;
+    if (DosDelete(path)) return 1;
+    // A read-only file, or one that went away: the user must not believe it
+    // gone.
+    MessageBox("Unable to Delete!", "(C)ontinue", kAnswerWait);
+    return 0;
 }

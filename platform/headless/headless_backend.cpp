@@ -100,15 +100,37 @@ struct HandOver {
     std::vector<uint16_t> keys;
 };
 
+// The largest program clock a hand-over may carry (about 50 days: far more
+// than the waits of any script), and how far ahead of it the next step may
+// be due (the longest `wait`, or one tick).
+constexpr uint64_t kMaxHandOverClock = uint64_t{1} << 42;
+constexpr uint64_t kMaxStepAhead = uint64_t{86400000} * 1000 + kTickMicros;
+
+// Reads a hand-over state as HandOverState writes it; false for anything
+// else: words that are no decimal numbers, values out of range, more or
+// fewer keys than it says, text after them.
 bool ParseHandOver(const std::string& text, HandOver* out) {
     std::istringstream in(text);
-    int keys = 0;
-    if (!(in >> out->next >> out->clock >> out->nextAt >> keys) || keys < 0 || keys > kKeyBufferSize) return false;
-    if (out->next > runner.steps.size()) return false;
-    for (int i = 0; i < keys; ++i) {
-        unsigned word = 0;
-        if (!(in >> word) || word > 0xFFFF) return false;
-        out->keys.push_back(static_cast<uint16_t>(word));
+    std::vector<uint64_t> numbers;
+    std::string word;
+    while (in >> word) {
+        if (word.size() > 20 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+        errno = 0;
+        const unsigned long long value = std::strtoull(word.c_str(), nullptr, 10);
+        if (errno != 0) return false;
+        numbers.push_back(value);
+    }
+    if (numbers.size() < 4 || numbers[3] > static_cast<uint64_t>(kKeyBufferSize) || numbers.size() != 4 + numbers[3])
+        return false;
+    if (numbers[0] > runner.steps.size() || numbers[1] > kMaxHandOverClock || numbers[2] > numbers[1] + kMaxStepAhead)
+        return false;
+    out->next = static_cast<size_t>(numbers[0]);
+    out->clock = numbers[1];
+    out->nextAt = numbers[2];
+    out->keys.clear();
+    for (size_t i = 4; i < numbers.size(); ++i) {
+        if (numbers[i] > 0xFFFF) return false;
+        out->keys.push_back(static_cast<uint16_t>(numbers[i]));
     }
     return true;
 }
@@ -394,7 +416,9 @@ int HeadlessExec(const char* path, const char* argument) {
     std::string state;
     std::getline(stateFile, state);
     HandOver back;
-    if (ParseHandOver(state, &back) && back.next >= runner.next) {
+    // A state that is not one, or one from before this program's own
+    // position, is ignored: this program goes on from where it was.
+    if (ParseHandOver(state, &back) && back.next >= runner.next && back.clock >= TheMachine().clockMicros) {
         runner.next = back.next;
         runner.unreadKeysSeen = false;
         TakeKeys(back.keys);
@@ -415,7 +439,14 @@ void ResumeFromEnvironment() {
     const char* state = std::getenv("VORTALE_SCRIPT_STATE");
     if (resume == nullptr || state == nullptr || *state == '\0') return;
     HandOver from;
-    if (!ParseHandOver(resume, &from)) return;
+    if (!ParseHandOver(resume, &from)) {
+        // Only another program of the suite sets it: anything else is an
+        // error, like one in the script.
+        std::fflush(stdout);
+        std::fputs("VORTALE_SCRIPT_RESUME: not a hand-over state\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(2);
+    }
     runner.next = from.next;
     runner.statePath = state;
     StartClockAt(from.clock);

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ std::string Slurp(const std::string& path) {
 
 SessionResult RunSession(const std::string& program, const std::string& workArea, const std::string& script,
                          const std::vector<std::string>& args,
-                         const std::vector<std::pair<std::string, std::string>>& env) {
+                         const std::vector<std::pair<std::string, std::string>>& env, long long fileSizeLimit) {
     const std::string scriptPath = workArea + "/.session.script";
     {
         std::ofstream out(scriptPath);
@@ -76,7 +77,15 @@ SessionResult RunSession(const std::string& program, const std::string& workArea
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
+    // The program inherits the limit; this process has it only meanwhile.
+    rlimit savedLimit{};
+    getrlimit(RLIMIT_FSIZE, &savedLimit);
+    if (fileSizeLimit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), savedLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    if (fileSizeLimit >= 0) setrlimit(RLIMIT_FSIZE, &savedLimit);
     posix_spawn_file_actions_destroy(&actions);
     SessionResult result;
     if (rc != 0) {

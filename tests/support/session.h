@@ -17,10 +17,13 @@ struct SessionResult {
 std::string MakeWorkArea();
 // Runs build/bin/<program> with VORTALE_SCRIPT holding `script`, in
 // `workArea` (also drive C:). `args` follow the program name; by default the
-// launcher token. `env` adds environment variables.
+// launcher token. `env` adds environment variables. `fileSizeLimit`, when
+// not negative, is the program's limit on the size of files it writes
+// (RLIMIT_FSIZE, bytes).
 SessionResult RunSession(const std::string& program, const std::string& workArea, const std::string& script,
                          const std::vector<std::string>& args = {"wIsP"},
-                         const std::vector<std::pair<std::string, std::string>>& env = {});
+                         const std::vector<std::pair<std::string, std::string>>& env = {},
+                         long long fileSizeLimit = -1);
 
 // A `textdump` file: 25 rows of text (UTF-8) and 25 rows of attributes.
 struct TextDump {

@@ -12,6 +12,7 @@
 
 #include "platform/common/machine.h"
 #include "platform/common/test_support.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/text_dump.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -126,6 +127,68 @@ TEST(Exec, AStartedProgramTakesUpTheScriptWhereItIsAndHandsItBack) {
     // from there.
     EXPECT_GE(TheMachine().clockMicros, before + 3000000);
     EXPECT_EQ(BiosReadKey(), 0x2E63);
+}
+
+// Runs only in the program that Exec.AHostileStateFromTheStartedProgramIsIgnored
+// starts: it hands back a state no program of the suite writes.
+TEST(Exec, HostileChildSideOfTheHandOver) {
+    const char* state = std::getenv("VORTALE_SCRIPT_STATE");
+    if (std::getenv("VORTALE_SCRIPT_RESUME") == nullptr || state == nullptr) GTEST_SKIP() << "runs as the started program";
+    std::ofstream(state) << "3 4398046511104 18446744073709551615 0\n";
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+TEST(Exec, AHostileStateFromTheStartedProgramIsIgnored) {
+    StartHeadlessSession("key a\nkey b\nkey c");
+    EXPECT_EQ(BiosReadKey(), 0x1E61);
+    const uint64_t before = TheMachine().clockMicros;
+    EXPECT_EQ(DosExec("unit_platform", "--gtest_filter=Exec.HostileChildSideOfTheHandOver"), 0);
+    // This program goes on from its own step and time.
+    EXPECT_LT(TheMachine().clockMicros, before + 1000000);
+    EXPECT_EQ(BiosReadKey(), 0x3062);
+}
+
+TEST(ExecDeathTest, AStartedProgramRefusesAHandOverStateItCannotTrust) {
+    const std::string script = testing::TempDir() + "handover-script.txt";
+    const std::string state = testing::TempDir() + "handover-state.txt";
+    std::ofstream(script) << "key a\nkey b\n";
+    const char* hostile[] = {
+        "0 0 18446744073709551000 0",          // the next step due near the end of time
+        "0 18446744073709551615 0 0",          // a clock near the end of time
+        "0 4398046511105 0 0",                 // a clock beyond 2^42 microseconds
+        "0 1000 86400055926 0",                // the next step more than a day and a tick ahead
+        "0 0 0 99999999999999999999",          // too large a number
+        "3 0 0 0",                              // past the last step
+        "0 0 0 2 7680",                         // fewer keys than it says
+        "0 0 0 1 7680 7745",                    // more keys than it says
+        "0 0 0 1 65536",                        // a key word beyond 16 bits
+        "0 0 0 16 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",  // more keys than the BIOS buffer holds
+        "0 0 0 0 junk",
+        "-1 0 0 0",
+        "0 0x10 0 0",
+        "",
+    };
+    for (const char* text : hostile) {
+        EXPECT_EXIT(
+            {
+                setenv("VORTALE_SCRIPT_RESUME", text, 1);
+                setenv("VORTALE_SCRIPT_STATE", state.c_str(), 1);
+                HeadlessLoadScriptFile(script.c_str());
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(2), "VORTALE_SCRIPT_RESUME: not a hand-over state")
+            << text;
+    }
+    // The largest state that is one is taken.
+    EXPECT_EXIT(
+        {
+            setenv("VORTALE_SCRIPT_RESUME", "2 4398046511104 4484446566029 1 7745", 1);
+            setenv("VORTALE_SCRIPT_STATE", state.c_str(), 1);
+            HeadlessLoadScriptFile(script.c_str());
+            std::_Exit(BiosReadKey() == 7745 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

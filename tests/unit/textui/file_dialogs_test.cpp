@@ -3,10 +3,14 @@
 #include "textui/file_dialogs.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -333,6 +337,58 @@ TEST_F(Dialogs, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data())), 0);
     EXPECT_EQ(folder.Read("old.pal"), "old contents");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.pal"});  // no temporary file left
+}
+
+TEST_F(Dialogs, ASaveOverTheFileSizeLimitIsUnableToSave) {
+    probe::TempFolder folder("limit");
+    folder.File("old.pal", "old contents");
+    // The child process runs under a limit of 100 bytes; its text dump goes
+    // through a pipe, which the limit does not cover.
+    int dump[2];
+    ASSERT_EQ(pipe(dump), 0);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(dump[0]);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Keys("type LIMIT\\old\nkey Enter\nkey c\ntextdump /dev/fd/" + std::to_string(dump[1]) + "\nkey a\n");
+        const std::string data(768, 'n');
+        const int16_t saved = SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data()));
+        _exit(saved == 0 ? 0 : 1);
+    }
+    close(dump[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = read(dump[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    close(dump[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ofstream("limit.txt", std::ios::binary) << text;
+    const probe::TextDump shown = probe::ReadTextDump("limit.txt");
+    std::filesystem::remove("limit.txt");
+    ASSERT_TRUE(shown.ok);
+    EXPECT_NE(shown.text[8].find("Unable to Save!"), std::string::npos);
+    EXPECT_NE(shown.text[9].find("(A)bort Save    (R)etry"), std::string::npos);
+    EXPECT_EQ(folder.Read("old.pal"), "old contents");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.pal"});
+}
+
+TEST_F(Dialogs, AFailedDeleteSaysSoAndKeepsTheFile) {
+    probe::TempFolder folder("rodel");
+    folder.File("ro.pal", "kept");
+    std::filesystem::permissions(folder.host / "ro.pal", std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::replace);
+    Keys("type ro.pal\nkey Enter\nkey D\ntextdump failed.txt\nkey z\n");
+    EXPECT_EQ(DeleteFileDialog("Delete:", kPalPatterns, "RODEL\\"), 0);
+    EXPECT_EQ(folder.Read("ro.pal"), "kept");
+    const probe::TextDump shown = probe::ReadTextDump("failed.txt");
+    std::filesystem::remove("failed.txt");
+    ASSERT_TRUE(shown.ok);
+    EXPECT_NE(shown.text[8].find("Unable to Delete!"), std::string::npos);
+    EXPECT_NE(shown.text[9].find("(C)ontinue"), std::string::npos);
 }
 
 TEST_F(Dialogs, DeleteAsksThenDeletes) {
