@@ -5,17 +5,31 @@
 #include <memory>
 #include <new>
 
+#include "blocks/block_files.h"
+
+BlockSet CharacterBlocks;
+
 namespace {
-std::unique_ptr<uint8_t[]> records;
+std::unique_ptr<BlockRecord[]> records;
 }
 
 bool AllocateCharacterBlocks() {
-    records.reset(new (std::nothrow) uint8_t[kCharacterBlockBytes]);
+    records.reset(new (std::nothrow) BlockRecord[kCharacterBlockRecords]);
     if (!records) return false;
-    std::memset(records.get(), 0, kCharacterBlockBytes);
+    std::memset(static_cast<void*>(records.get()), 0, sizeof(BlockRecord) * kCharacterBlockRecords);
+    CharacterBlocks.records = records.get();
+    CharacterBlocks.capacity = kCharacterBlockRecords;
+    CharacterBlocks.block_count = 50;
     return true;
 }
 
-void FreeCharacterBlocks() { records.reset(); }
+void FreeCharacterBlocks() {
+    CharacterBlocks.records = nullptr;
+    CharacterBlocks.capacity = 0;
+    records.reset();
+}
 
-void ChooseCharacterBlocks() {}
+void ChooseCharacterBlocks() {
+    CharacterBlocks.file_name[0] = '\0';
+    LoadBlockSet(kCharacterBlocks, CharacterBlocks);
+}

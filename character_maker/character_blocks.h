@@ -4,8 +4,12 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kCharacterBlockRecords = 52;
-constexpr int kCharacterBlockBytes = kCharacterBlockRecords * 420;  // 21840
+#include "blocks/block_set.h"
+
+constexpr int kCharacterBlockRecords = 52;  // 21840 bytes
+
+// The character blocks the frame editor draws with.
+extern BlockSet CharacterBlocks;
 
 // Allocates and zeroes the buffer at start-up. False when there is no
 // memory for it.

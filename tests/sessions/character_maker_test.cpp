@@ -431,6 +431,82 @@ TEST_F(CharacterMaker, StartUpSoundCardMessages) {
     }
 }
 
+// A background set: blocks 0..11 are inventory objects, block n is filled
+// with colour 10 + n.
+Bytes BackgroundSet() {
+    Bytes set(150 * 420, 0);
+    for (int n = 0; n < 150; ++n) {
+        std::fill(set.begin() + n * 420, set.begin() + n * 420 + 400, static_cast<uint8_t>(10 + n));
+        set[n * 420 + 416] = n < 12 ? 1 : 0;
+    }
+    return set;
+}
+
+std::string StripClick(int entry) { return "click " + std::to_string(42 + 20 * entry) + " 50\n"; }
+
+TEST_F(CharacterMaker, TieToObjectsAndTheInitialInventory) {
+    WriteBytes(At("back.bbl"), BackgroundSet());
+    const std::string tie = Keys("Down", 7) + "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n";
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n" + tie +  // sequence 5
+                                StripClick(12) +
+                                "screenshot refused.png\n" +
+                                StripClick(2) +
+                                "screenshot tied.png\n"
+                                "click 180 105\n"
+                                "textdump tiedmenu.txt\n"
+                                "key Esc\nkey Down\nkey Enter\n" + tie +  // sequence 6
+                                StripClick(5) +
+                                "click 180 105\n"
+                                "key Esc\n" + Keys("Up", 7) + "key Enter\n" + Keys("Up", 4) +  // Define inventory
+                                "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
+                                "screenshot empty.png\n" +
+                                StripClick(0) + StripClick(1) + StripClick(2) + StripClick(3) + StripClick(4) +
+                                StripClick(5) + StripClick(6) + StripClick(7) + StripClick(8) + StripClick(9) +
+                                "screenshot ten.png\n" +
+                                StripClick(10) +
+                                StripClick(12) +
+                                "screenshot full.png\n"
+                                "click 135 89\n"
+                                "screenshot removed.png\n"
+                                "click 240 100\n"
+                                "textdump back.txt\n"
+                                "key Esc\n" + SaveAndQuit("inv"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    // The tie screen: a non-object leaves the well empty and shows the
+    // message; block 2 then fills the well.
+    const Picture refused = ReadPng(At("refused.png"));
+    const Picture tied = ReadPng(At("tied.png"));
+    EXPECT_EQ(tied.Pixel(130, 100), tied.Pixel(32 + 2 * 20 + 5, 45));  // the well shows block 2
+    EXPECT_NE(refused.Pixel(130, 100), tied.Pixel(130, 100));
+    EXPECT_EQ(refused.Pixel(30, 174), refused.Pixel(30, 145));  // a label in the message well
+    EXPECT_EQ(Dump("tiedmenu.txt").Text(10, 15, 17), " Tie to Block (2)");
+    // The inventory screen.
+    const Picture empty = ReadPng(At("empty.png"));
+    const Picture ten = ReadPng(At("ten.png"));
+    const Picture full = ReadPng(At("full.png"));
+    const Picture removed = ReadPng(At("removed.png"));
+    for (int slot = 0; slot < 10; ++slot) {
+        const int x = 75 + 25 * (slot % 5) + 10, y = 79 + 25 * (slot / 5) + 10;
+        EXPECT_EQ(ten.Pixel(x, y), ten.Pixel(32 + 20 * slot + 5, 45)) << slot;  // block `slot`
+        EXPECT_NE(empty.Pixel(x, y), ten.Pixel(x, y)) << slot;
+        EXPECT_EQ(full.Pixel(x, y), ten.Pixel(x, y)) << slot;  // an eleventh pick changed nothing
+    }
+    // "Only Object Blocks can be Selected!" in the message well.
+    EXPECT_NE(full.Pixel(30, 174), ten.Pixel(30, 174));
+    EXPECT_EQ(full.Pixel(30, 174), full.Pixel(30, 145));
+    // The third object is gone, the others moved forward, the tenth slot empty.
+    EXPECT_EQ(removed.Pixel(128, 95), ten.Pixel(153, 95));  // slot 3 holds what slot 4 held
+    EXPECT_EQ(removed.Pixel(185, 114), empty.Pixel(185, 114));
+    EXPECT_NE(Dump("back.txt").Row(2).find("Character Sequence Menu"), std::string::npos);
+    const Bytes set = ReadBytes(At("inv.chr"));
+    ASSERT_EQ(set.size(), static_cast<size_t>(kSetSize));
+    EXPECT_EQ(Bytes(set.begin() + 3714, set.begin() + 3724), (Bytes{0, 1, 3, 4, 5, 6, 7, 8, 9, 150}));
+    EXPECT_EQ(set[Seq(5) + 174], 2);
+    EXPECT_EQ(set[Seq(5) + 173], 0);  // its object left the inventory
+    EXPECT_EQ(set[Seq(6) + 174], 5);
+    EXPECT_EQ(set[Seq(6) + 173], 1);
+}
+
 // --- Sound -----------------------------------------------------------------
 
 std::vector<int16_t> ReadWav(const std::string& path) {
