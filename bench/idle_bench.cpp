@@ -10,8 +10,8 @@
 //
 //   idle_bench [--seconds N] [--bin DIR] [--only NAME] [--program NAME]
 //
-// --program chooses the program measured: palette_designer (the default) or
-// block_designer.
+// --program chooses the program measured: palette_designer (the default),
+// block_designer or integrator.
 //
 // Needs Xvfb and xdotool. The programs are found beside this executable
 // unless --bin says otherwise.
@@ -49,15 +49,17 @@ const Config kConfigs[] = {
     {"SDL OpenGL renderer (llvmpipe)", {"SDL_RENDER_DRIVER=opengl"}},
 };
 
-// A program measured, and the text row of its main-menu item that opens
-// its editing screen.
+// A program measured, and the text row and a column of its main-menu item
+// that opens its editing screen.
 struct Program {
     const char* name;
     int editorRow;
+    int editorColumn;
 };
 const Program kPrograms[] = {
-    {"palette_designer", 10},  // "Edit Chosen Palette"
-    {"block_designer", 11},    // " Edit Chosen Blocks"
+    {"palette_designer", 10, 10},  // "Edit Chosen Palette"
+    {"block_designer", 11, 10},    // " Edit Chosen Blocks"
+    {"integrator", 11, 60},        // "Edit the chosen game"
 };
 
 uint64_t MonotonicMicros() {
@@ -259,11 +261,13 @@ int main(int argc, char** argv) {
         const long rss = StatusKb(pid, "VmRSS:");
 
         // Into the editing screen: a click on its menu item, at its text
-        // row's place in a 960 x 720 window (25 rows of 28.8 pixels).
+        // cell's place in a 960 x 720 window (80 columns of 12 pixels, 25
+        // rows of 28.8 pixels).
         const size_t before = ReadPresents(log).size();
+        const std::string itemX = std::to_string(measured->editorColumn * 12 + 6);
         const std::string itemY = std::to_string(static_cast<int>((measured->editorRow + 0.5) * 28.8));
         RunAndWait({"xdotool", "search", "--name", measured->name, "windowsize", "%1", "960", "720", "mousemove",
-                    "--window", "%1", "120", itemY, "click", "1"},
+                    "--window", "%1", itemX, itemY, "click", "1"},
                    {displayEnv});
         SleepSeconds(3);
         const std::vector<Present> all = ReadPresents(log);
