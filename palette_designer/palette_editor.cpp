@@ -118,6 +118,7 @@ void Drop(int16_t px, int16_t buttons) {
     ScreenPointerLimits();
     Editor.dragSource = -1;
     Editor.dragColumn = -1;
+    Editor.droppedWith = buttons;
 }
 
 // While the rocker key stays held the steps come at once, 16 ticks later,
@@ -201,6 +202,7 @@ void EnterScreen() {
     Editor.dropMode = DropMode::Move;
     Editor.dragSource = -1;
     Editor.dragColumn = -1;
+    Editor.droppedWith = -1;
     Editor.pressedRocker = kNoRocker;
     Editor.repeatInterval = -1;
     SetGraphicsMode();
@@ -236,7 +238,10 @@ void PaletteEditor() {
         } else if (Editor.dragSource >= 0) {
             Drop(px, buttons);
         }
-        if (OverBar(px, py) && buttons >= 2) {
+        // Both buttons held would otherwise start a drag and drop it again
+        // on every poll, drawing the bar each time.
+        if (buttons != Editor.droppedWith) Editor.droppedWith = -1;
+        if (OverBar(px, py) && buttons >= 2 && Editor.droppedWith < 0) {
             if (Editor.dragSource < 0) StartDrag(px, buttons);
             if (!(buttons & 1)) DrawStatusLabel(ModeLabel());
         }

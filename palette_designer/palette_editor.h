@@ -17,6 +17,10 @@ struct PaletteEditorState {
     UiColours colours{};                // picked from the palette being edited
     int16_t dragSource = -1;            // entry where the drag started; -1 when none
     int16_t dragButtons = 0;            // the buttons that started it
+    // The buttons held when the last drag was dropped, while they stay so
+    // (-1 otherwise): a drop with a button of 2 or more still down starts no
+    // new drag until the buttons change.
+    int16_t droppedWith = -1;
     int16_t dragColumn = -1;            // column of the drag line on the screen; -1 when none
     int16_t pressedRocker = kNoRocker;
     int16_t repeatInterval = -1;        // -1 when no rocker key is held, then 15, then 0
