@@ -3,7 +3,7 @@
 # everything is there already.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev xfonts-base
-          console-setup-linux xvfb xauth xdotool clang-14 libclang-rt-14-dev)
+          console-setup-linux xvfb xauth xdotool openbox libx11-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

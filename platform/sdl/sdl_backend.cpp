@@ -58,6 +58,7 @@ bool Started() {
         s.started = true;
         OpenWindow();
         OpenJoystick();
+        ForgetHostPointer();
         TheMachine().shiftFlags = BiosShiftFlagsForSdl(SDL_GetModState());
         std::atexit(Stop);
         const uint64_t now = NowMicros();
@@ -234,6 +235,7 @@ int ExecSdl(const char* path, const char* argument) {
     if (held & SDL_BUTTON(SDL_BUTTON_RIGHT)) buttons |= 0x02;
     if (held & SDL_BUTTON(SDL_BUTTON_MIDDLE)) buttons |= 0x04;
     HostButtons(buttons);
+    ForgetHostPointer();
     TheMachine().shiftFlags = BiosShiftFlagsForSdl(SDL_GetModState());
     const uint64_t now = NowMicros();
     Sdl().lastActivity = now;

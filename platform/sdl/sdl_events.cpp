@@ -105,9 +105,11 @@ void Dispatch(const SDL_Event& e) {
             TheMachine().shiftFlags = BiosShiftFlagsForSdl(static_cast<SDL_Keymod>(e.key.keysym.mod));
             break;
         case SDL_MOUSEMOTION:
-            HostPointerAt(e.motion.x, e.motion.y);
+            HostPointerMoved(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            // A click is aimed where it is, moved or not.
+            s.hostPointerMoved = true;
             HostPointerAt(e.button.x, e.button.y);
             HostButtons(static_cast<uint16_t>(s.buttons | ButtonBit(e.button.button)));
             break;

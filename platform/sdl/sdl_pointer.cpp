@@ -31,6 +31,30 @@ void HostPointerAt(int x, int y) {
     if (MickeysTowards(unitX, unitY, &mickeysX, &mickeysY)) MouseMoveBy(mickeysX, mickeysY);
 }
 
+void HostPointerMoved(int x, int y) {
+    SdlState& s = Sdl();
+    if (!s.hostPointerMoved) {
+        // The window system reports the pointer when the window appears
+        // under it; a pointer that has not moved must not move the
+        // program's pointer (a menu bar would follow it).
+        if (!s.hostPointerSeen) {
+            s.hostPointerSeen = true;
+            s.hostPointerStartX = x;
+            s.hostPointerStartY = y;
+            return;
+        }
+        if (x == s.hostPointerStartX && y == s.hostPointerStartY) return;
+        s.hostPointerMoved = true;
+    }
+    HostPointerAt(x, y);
+}
+
+void ForgetHostPointer() {
+    SdlState& s = Sdl();
+    s.hostPointerSeen = false;
+    s.hostPointerMoved = false;
+}
+
 void HostButtons(uint16_t buttons) {
     SdlState& s = Sdl();
     if (buttons == s.buttons) return;

@@ -54,6 +54,14 @@ struct SdlState {
     uint64_t delayTarget = 0;      // where the last delay ended, for back-to-back delays
     uint64_t retraceTarget = 0;    // the frame boundary the last retrace wait ended on
 
+    // The host pointer counts only once it has moved: the place where the
+    // window first sees it after appearing (or coming back after a program
+    // started from it) is not a movement.
+    bool hostPointerSeen = false;
+    bool hostPointerMoved = false;
+    int hostPointerStartX = 0;     // in window coordinates
+    int hostPointerStartY = 0;
+
     // Mouse buttons (bit 0 left, 1 right, 2 middle): as the host has them,
     // as the program was last told, and the changes still to tell it.
     uint16_t buttons = 0;

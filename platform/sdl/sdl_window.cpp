@@ -92,6 +92,24 @@ void InheritedPlacement(Placement& p) {
     p.fullScreen = n == 5 && v[4] == 1;
 }
 
+bool HasSetting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// No window can be opened: say so, and how to run without one, and end
+// before the program has done anything.
+[[noreturn]] void NoWindowPossible(const char* why) {
+    const char* name = Sdl().programName.c_str();
+    std::fprintf(stderr,
+                 "%s: cannot open a window: %s.\n"
+                 "%s: start it in a desktop session, or run it without a window from a script:\n"
+                 "    VORTALE_SCRIPT=FILE %s   (the format is in docs/headless-scripts.md)\n",
+                 name, why, name, name);
+    SDL_Quit();
+    std::_Exit(kExitNoWindow);
+}
+
 std::string ExecutableName() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -326,9 +344,20 @@ void OpenWindow() {
     SdlState& s = Sdl();
     s.programName = ExecutableName();
     ChooseRenderPath();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "%s: cannot open a window: %s\n", s.programName.c_str(), SDL_GetError());
-        std::_Exit(1);
+    const bool driverChosen = HasSetting("SDL_VIDEODRIVER");
+    if (!driverChosen && !HasSetting("DISPLAY") && !HasSetting("WAYLAND_DISPLAY")) {
+        NoWindowPossible("no display to show it on (DISPLAY is not set)");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) NoWindowPossible(SDL_GetError());
+    // When no window system answers, SDL falls back to drivers that draw
+    // into memory: the program would run on unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
+        const char* display = std::getenv("DISPLAY");
+        const std::string why = std::string("the display ") + (display != nullptr ? display : "") + " does not answer";
+        NoWindowPossible(why.c_str());
     }
     Placement p;
     DefaultSize(p);
@@ -341,10 +370,7 @@ void OpenWindow() {
         s.renderer = SDL_CreateRenderer(s.window, -1, 0);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!s.window) {
-        std::fprintf(stderr, "%s: cannot open a window: %s\n", s.programName.c_str(), SDL_GetError());
-        std::_Exit(1);
-    }
+    if (!s.window) NoWindowPossible(SDL_GetError());
     SDL_SetWindowMinimumSize(s.window, 320, 240);
     s.textureFormat = TextureFormatFor(s.window);
     // The program draws its own pointer; the host's is hidden over the
@@ -439,7 +465,13 @@ void SaveScreenshot() {
         char name[300];
         std::snprintf(name, sizeof name, "%s-%03d.png", s.programName.c_str(), n);
         if (access(name, F_OK) == 0) continue;
-        if (!WritePng(name, image)) std::fprintf(stderr, "%s: cannot write %s\n", s.programName.c_str(), name);
+        // Written under another name first, so that whoever waits for the
+        // file never reads half of it.
+        const std::string part = std::string(name) + ".part";
+        if (!WritePng(part.c_str(), image) || std::rename(part.c_str(), name) != 0) {
+            std::remove(part.c_str());
+            std::fprintf(stderr, "%s: cannot write %s\n", s.programName.c_str(), name);
+        }
         return;
     }
 }

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// The exit code of a program that cannot open its window.
+constexpr int kExitNoWindow = 1;
 // Opens the window (titled with the program's name) and its renderer. Ends
-// the process with a message when no window can be opened.
+// the process with a message and kExitNoWindow when no window can be
+// opened (no display, or one that does not answer).
 void OpenWindow();
 // Removes the window at exit.
 void CloseWindow();
