@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/common/backend_select.h"
 #include "platform/common/machine.h"
 #include "platform/common/test_support.h"
 #include "platform/headless/headless.h"
@@ -186,6 +187,7 @@ TEST(ExecDeathTest, AStartedProgramRefusesAHandOverStateItCannotTrust) {
             setenv("VORTALE_SCRIPT_RESUME", "2 4398046511104 4484446566029 1 7745", 1);
             setenv("VORTALE_SCRIPT_STATE", state.c_str(), 1);
             HeadlessLoadScriptFile(script.c_str());
+            SelectBackend(HeadlessBackend());  // the key is read from the handed-over buffer, not a window
             std::_Exit(BiosReadKey() == 7745 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
