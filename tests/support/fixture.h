@@ -55,4 +55,15 @@ protected:
     void TearDown() override { ResetSuiteGlobals(); }
 };
 
+// Names each case of a parameterised test by its `name` field (letters and
+// digits), so that the test names read as sentences and stay the same from
+// run to run: INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, Values(...),
+// probe::CaseName()).
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
 }  // namespace probe

@@ -9,6 +9,7 @@
 
 #include "input/cursor.h"
 #include "input/timer.h"
+#include "tests/support/fixture.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST_F(CursorTest, DefaultArrowIsTheTableIn161Bytes) {
 }
 
 struct EdgeCase {
+    const char* name;
     int16_t x, y;
 };
 class CursorEdgeTest : public CursorTest, public ::testing::WithParamInterface<EdgeCase> {};
@@ -138,13 +140,14 @@ TEST_P(CursorEdgeTest, DrawsOnlyOnScreenAndRestoresExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CursorEdgeTest,
-                         ::testing::Values(EdgeCase{319, 100},  // cut to column 319
-                                           EdgeCase{0, 195},    // rows 5-13 below the screen
-                                           EdgeCase{0, 0}, EdgeCase{315, 199}, EdgeCase{-1, 0},
-                                           EdgeCase{-3, -2}, EdgeCase{-20, 100}, EdgeCase{100, -20},
-                                           EdgeCase{320, 100}, EdgeCase{100, 200},
-                                           EdgeCase{-32768, -32768}, EdgeCase{32767, 32767},
-                                           EdgeCase{32767, 100}));
+                         ::testing::Values(EdgeCase{"RightmostColumn", 319, 100},  // cut to column 319
+                                           EdgeCase{"PartlyBelowTheBottom", 0, 195},    // rows 5-13 below the screen
+                                           EdgeCase{"TopLeftCorner", 0, 0}, EdgeCase{"BottomRow", 315, 199}, EdgeCase{"OneLeftOfTheScreen", -1, 0},
+                                           EdgeCase{"AboveAndLeft", -3, -2}, EdgeCase{"FarLeft", -20, 100}, EdgeCase{"FarAbove", 100, -20},
+                                           EdgeCase{"RightOfTheScreen", 320, 100}, EdgeCase{"BelowTheScreen", 100, 200},
+                                           EdgeCase{"MostNegative", -32768, -32768}, EdgeCase{"MostPositive", 32767, 32767},
+                                           EdgeCase{"MostPositiveColumn", 32767, 100}),
+                         probe::CaseName());
 
 TEST_F(CursorTest, RightEdgeTouchesOnlyColumn319) {
     pointer->SetPos(319, 100);

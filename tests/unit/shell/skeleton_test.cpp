@@ -55,6 +55,7 @@ TEST(TitleMenu, DrawsTheTitleScreenAndRunsTheMenu) {
 }
 
 struct Answer {
+    const char* name;
     const char* script;
     bool yes;
 };
@@ -67,9 +68,10 @@ TEST_P(YesNo, OnlyYMeansYes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, YesNo,
-                         ::testing::Values(Answer{"key y\n", true}, Answer{"key Y\n", true},
-                                           Answer{"key n\n", false}, Answer{"key Enter\n", false},
-                                           Answer{"key Esc\n", false}, Answer{"key Shift+F1\n", false}));
+                         ::testing::Values(Answer{"LowerCaseY", "key y\n", true}, Answer{"UpperCaseY", "key Y\n", true},
+                                           Answer{"N", "key n\n", false}, Answer{"Enter", "key Enter\n", false},
+                                           Answer{"Esc", "key Esc\n", false}, Answer{"ShiftF1", "key Shift+F1\n", false}),
+                         probe::CaseName());
 
 TEST(ConfirmQuit, AsksOnlyWhenSomethingIsUnsaved) {
     probe::Session("");

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/fixture.h"
+
 namespace {
 
 uint8_t Char(const help::HelpImage& image, int x, int y) { return image[(y * 80 + x) * 2]; }
@@ -67,6 +69,7 @@ TEST(HelpCompiler, FullScreenOfEightyColumnsAndTwentyFiveLines) {
 }
 
 struct BadSource {
+    const char* name;
     const char* source;
     const char* expectedInError;
 };
@@ -90,21 +93,22 @@ const std::string kWideWithMarkup = "@screen\n{1F}" + std::string(80, 'x') + "{}
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, HelpCompilerRejects,
-    ::testing::Values(BadSource{kTooMany.c_str(), "line 27: more than 25"},
-                      BadSource{kTooWide.c_str(), "line 2: more than 80"},
-                      BadSource{kWideWithMarkup.c_str(), "line 2: more than 80"},
-                      BadSource{"@screen\nhello \xE2\x82\xAC\n", "U+20AC is not in code page 437"},
-                      BadSource{"@screen\na\tb\n", "U+0009 is not in code page 437"},
-                      BadSource{"@screen\n\xC3\n", "line 2: bad UTF-8"},
-                      BadSource{"@screen\n\xC0\xAF\n", "bad UTF-8"},
-                      BadSource{"@screen\n{1G}x\n", "line 2: '{1G}' is not a colour"},
-                      BadSource{"@screen\n{1F x\n", "'{' without '}'"},
-                      BadSource{"@attr 123\n@screen\n", "line 1: use @attr XX"},
-                      BadSource{"@box 5 0 4 0 1F\n@screen\n", "use @box"},
-                      BadSource{"@box 0 0 80 0 1F\n@screen\n", "use @box"},
-                      BadSource{"@colour 1F\n@screen\n", "unknown directive '@colour'"},
-                      BadSource{"just text\n", "unknown directive 'just'"},
-                      BadSource{"@attr 1E\n", "no @screen"}));
+    ::testing::Values(BadSource{"TooManyLines", kTooMany.c_str(), "line 27: more than 25"},
+                      BadSource{"TooWide", kTooWide.c_str(), "line 2: more than 80"},
+                      BadSource{"TooWideWithMarkup", kWideWithMarkup.c_str(), "line 2: more than 80"},
+                      BadSource{"EuroSignNotInCodePage437", "@screen\nhello \xE2\x82\xAC\n", "U+20AC is not in code page 437"},
+                      BadSource{"TabNotInCodePage437", "@screen\na\tb\n", "U+0009 is not in code page 437"},
+                      BadSource{"CutUtf8", "@screen\n\xC3\n", "line 2: bad UTF-8"},
+                      BadSource{"OverlongUtf8", "@screen\n\xC0\xAF\n", "bad UTF-8"},
+                      BadSource{"BadColour", "@screen\n{1G}x\n", "line 2: '{1G}' is not a colour"},
+                      BadSource{"BraceWithoutClose", "@screen\n{1F x\n", "'{' without '}'"},
+                      BadSource{"AttrOfThreeDigits", "@attr 123\n@screen\n", "line 1: use @attr XX"},
+                      BadSource{"BoxCornersSwapped", "@box 5 0 4 0 1F\n@screen\n", "use @box"},
+                      BadSource{"BoxWiderThanTheScreen", "@box 0 0 80 0 1F\n@screen\n", "use @box"},
+                      BadSource{"UnknownDirective", "@colour 1F\n@screen\n", "unknown directive '@colour'"},
+                      BadSource{"TextBeforeAnyDirective", "just text\n", "unknown directive 'just'"},
+                      BadSource{"NoScreen", "@attr 1E\n", "no @screen"}),
+                         probe::CaseName());
 
 TEST(HelpCompiler, ThePaletteHelpSourceCompiles) {
     const auto source = std::filesystem::path(VORTALE_SOURCE_DIR) / "help/pal.txt";

@@ -21,6 +21,7 @@ namespace {
 void KeyboardSession(const std::string& script) { probe::KeyboardSession(script); }
 
 struct EditCase {
+    const char* name;
     const char* initial;
     int16_t max;
     const char* script;
@@ -46,15 +47,16 @@ TEST_P(EditLineKeys, EditsAtTheEndOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditLineKeys,
-    ::testing::Values(EditCase{"abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Enter\n", 2, "ax"},
-                      EditCase{"abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Esc\n", 0, "abc"},
-                      EditCase{"", 8, "key Enter\n", 0, ""},
-                      EditCase{"ab", 8, "key Left\nkey Up\nkey F1\nkey Del\nkey Enter\n", 2, "ab"},
-                      EditCase{"", 3, "type abcdef\nkey Enter\n", 3, "abc"},
-                      EditCase{"", 8, "key Backspace\ntype 7\nkey Enter\n", 1, "7"},
-                      EditCase{"", 8, "type a b\\\nkey Tab\nkey Enter\n", 5, "a b\\\t"},
+    ::testing::Values(EditCase{"BackspacesAndTypesAtTheEnd", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Enter\n", 2, "ax"},
+                      EditCase{"EscPutsTheTextBack", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Esc\n", 0, "abc"},
+                      EditCase{"EnterOnNothingGivesZero", "", 8, "key Enter\n", 0, ""},
+                      EditCase{"CursorAndFunctionKeysAreIgnored", "ab", 8, "key Left\nkey Up\nkey F1\nkey Del\nkey Enter\n", 2, "ab"},
+                      EditCase{"TypingStopsAtTheFieldLength", "", 3, "type abcdef\nkey Enter\n", 3, "abc"},
+                      EditCase{"BackspaceOnNothingDoesNothing", "", 8, "key Backspace\ntype 7\nkey Enter\n", 1, "7"},
+                      EditCase{"SpaceBackslashAndTabAreTyped", "", 8, "type a b\\\nkey Tab\nkey Enter\n", 5, "a b\\\t"},
                       // An initial text longer than the field can only shrink.
-                      EditCase{"abcdef", 3, "key x\nkey Backspace\nkey Enter\n", 5, "abcde"}));
+                      EditCase{"LongerInitialTextCanOnlyShrink", "abcdef", 3, "key x\nkey Backspace\nkey Enter\n", 5, "abcde"}),
+                         probe::CaseName());
 
 TEST(EditLine, ShowsTheTextInTheColoursOnScreenAndParksTheCursor) {
     KeyboardSession("textdump edit.txt\ntype Z\nkey Backspace\nkey Enter\n");

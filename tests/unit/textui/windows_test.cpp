@@ -101,6 +101,7 @@ TEST(Highlight, StackHoldsTenBars) {
 }
 
 struct MenuCase {
+    const char* name;
     const char* script;
     int16_t current;
     int16_t expected;
@@ -117,12 +118,13 @@ TEST_P(MenuKeys, MovesTheBarAndReturnsTheItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys,
-                         ::testing::Values(MenuCase{"key Enter\n", 1, 1}, MenuCase{"key Down\nkey Enter\n", 1, 2},
-                                           MenuCase{"key Up\nkey Enter\n", 1, 4},
-                                           MenuCase{"key Down\nkey Enter\n", 4, 1},
-                                           MenuCase{"key Enter\n", 9, 4}, MenuCase{"key Esc\n", 2, 0},
-                                           MenuCase{"key a\nkey F1\nkey Left\nkey Tab\nkey Enter\n", 3, 3},
-                                           MenuCase{"key Down\nkey Down\nkey Up\nkey Enter\n", 2, 3}));
+                         ::testing::Values(MenuCase{"EnterChoosesTheCurrentItem", "key Enter\n", 1, 1}, MenuCase{"DownMovesToTheNext", "key Down\nkey Enter\n", 1, 2},
+                                           MenuCase{"UpFromTheFirstWrapsToTheLast", "key Up\nkey Enter\n", 1, 4},
+                                           MenuCase{"DownFromTheLastWrapsToTheFirst", "key Down\nkey Enter\n", 4, 1},
+                                           MenuCase{"CurrentBeyondTheItemsIsTheLast", "key Enter\n", 9, 4}, MenuCase{"EscGivesZero", "key Esc\n", 2, 0},
+                                           MenuCase{"OtherKeysAreIgnored", "key a\nkey F1\nkey Left\nkey Tab\nkey Enter\n", 3, 3},
+                                           MenuCase{"DownDownUpEndsOneBelow", "key Down\nkey Down\nkey Up\nkey Enter\n", 2, 3}),
+                         probe::CaseName());
 
 TEST(MenuKeys, BarIsOnTheCurrentItem) {
     KeyboardSession("textdump menu_bar.txt\nkey Enter\n");

@@ -4,15 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/fixture.h"
 #include "workarea/config.h"
 
 namespace {
 
 struct SplitCase {
+    const char* name;  // of the case
     const char* path;
     int16_t result;
     const char* dir;
-    const char* name;
+    const char* stem;  // the name SplitPath gives
 };
 
 class SplitPathCases : public ::testing::TestWithParam<SplitCase> {};
@@ -25,7 +27,7 @@ TEST_P(SplitPathCases, DirectoryAndName) {
     std::memset(dir, 'q', sizeof dir);
     EXPECT_EQ(SplitPath(c.path, name, dir), c.result);
     EXPECT_STREQ(dir, c.dir);
-    EXPECT_STREQ(name, c.name);
+    EXPECT_STREQ(name, c.stem);
 }
 
 const std::string k50 = std::string(49, 'A') + "\\";        // 50 characters: fits
@@ -36,17 +38,18 @@ const std::string k50Stem(50, 'B');
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitPathCases,
-    ::testing::Values(SplitCase{"C:\\GAMES\\WORLD1\\LEVEL.PAL", 1, "C:\\GAMES\\WORLD1\\", "LEVEL"},
-                      SplitCase{"NAME.PAL", 1, "", "NAME"},
-                      SplitCase{"DIR\\SUB.X\\F.PAL", 1, "DIR\\", "SUB"},
-                      SplitCase{"C:\\GAMES\\", 1, "C:\\GAMES\\", ""},
-                      SplitCase{"", 1, "", ""},
-                      SplitCase{"..\\A.PAL", 1, "", ""},
-                      SplitCase{"C:NAME", 1, "", "C:NAME"},
-                      SplitCase{k50.c_str(), 1, k50.c_str(), ""},
-                      SplitCase{k50Name.c_str(), 1, "", k50Stem.c_str()},
-                      SplitCase{k51.c_str(), 0, "", ""},
-                      SplitCase{k51Name.c_str(), 0, "", ""}));
+    ::testing::Values(SplitCase{"DriveFoldersAndName", "C:\\GAMES\\WORLD1\\LEVEL.PAL", 1, "C:\\GAMES\\WORLD1\\", "LEVEL"},
+                      SplitCase{"NameOnly", "NAME.PAL", 1, "", "NAME"},
+                      SplitCase{"DotInAFolderEndsThePath", "DIR\\SUB.X\\F.PAL", 1, "DIR\\", "SUB"},
+                      SplitCase{"FolderOnly", "C:\\GAMES\\", 1, "C:\\GAMES\\", ""},
+                      SplitCase{"Empty", "", 1, "", ""},
+                      SplitCase{"DotDotEndsAtTheFirstDot", "..\\A.PAL", 1, "", ""},
+                      SplitCase{"DriveWithoutBackslashIsPartOfTheName", "C:NAME", 1, "", "C:NAME"},
+                      SplitCase{"FolderOf50CharactersFits", k50.c_str(), 1, k50.c_str(), ""},
+                      SplitCase{"NameOf50CharactersFits", k50Name.c_str(), 1, "", k50Stem.c_str()},
+                      SplitCase{"FolderOf51CharactersDoesNotFit", k51.c_str(), 0, "", ""},
+                      SplitCase{"NameOf51CharactersDoesNotFit", k51Name.c_str(), 0, "", ""}),
+                         probe::CaseName());
 
 TEST(FindExtension, FirstDotOrTheEnd) {
     EXPECT_EQ(FindExtension("LEVEL.PAL"), 5);

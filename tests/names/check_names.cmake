@@ -1,0 +1,26 @@
+# Lists every test of the build twice and passes only when both lists are
+# the same and no name holds bytes, an address or a bare case number: the
+# names ctest -R and CI history follow.
+#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -P check_names.cmake
+foreach(run first second)
+  execute_process(COMMAND ${CTEST} -N --test-dir ${BUILD} RESULT_VARIABLE code OUTPUT_VARIABLE ${run})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "ctest -N failed (${code})")
+  endif()
+endforeach()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "ctest -N listed different names the second time")
+endif()
+string(REPLACE "\n" ";" lines "${first}")
+set(bad "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "Test +#[0-9]+: (.*)$")
+    set(name "${CMAKE_MATCH_1}")
+    if(name MATCHES "GetParam|TypeParam|object <|0x[0-9a-fA-F]|/[0-9]+$|[ #<>]")
+      string(APPEND bad "  ${name}\n")
+    endif()
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "test names with bytes, addresses or case numbers:\n${bad}")
+endif()
