@@ -108,19 +108,31 @@ struct Selector {
 
 int FieldX(const Selector& s) { return s.x + s.promptWidth; }
 
-// The field shows at most its width of the path, so a long path never
-// writes past the prompt window.
+// The first character of the path the field shows: a path that fits shows
+// whole; a longer one (a deep work area) shows its tail, the path itself is
+// kept whole, and the field never writes past the prompt window.
+int FieldStart(const Selector& s) { return s.len <= s.fieldWidth ? 0 : s.len - s.fieldWidth; }
+
 void ShowPath(const Selector& s) {
-    const int shown = s.len < s.fieldWidth ? s.len : s.fieldWidth;
-    for (int i = 0; i < shown; ++i)
-        WriteTextCell(FieldX(s) + i, s.y, kFieldAttr, static_cast<uint8_t>(s.path[i]));
+    const int start = FieldStart(s);
+    for (int i = start; i < s.len; ++i)
+        WriteTextCell(FieldX(s) + i - start, s.y, kFieldAttr, static_cast<uint8_t>(s.path[i]));
 }
 
 void BlankField(const Selector& s) { FillTextRect(FieldX(s), s.y, FieldX(s) + s.fieldWidth - 1, s.y, kFieldAttr); }
 
-void PlaceCursor(const Selector& s) {
-    const int column = s.len < s.fieldWidth ? s.len : s.fieldWidth;
-    BiosSetCursorPosition(FieldX(s) + column, s.y);
+void RedrawField(const Selector& s) {
+    BlankField(s);
+    ShowPath(s);
+}
+
+void PlaceCursor(const Selector& s) { BiosSetCursorPosition(FieldX(s) + s.len - FieldStart(s), s.y); }
+
+// Characters are typed up to the field's width; after a directory that
+// fills the field, one more name (8.3 and a backslash).
+int TypingLimit(const Selector& s) {
+    constexpr int kNameRoom = 13;
+    return s.base >= s.fieldWidth ? s.base + kNameRoom : s.fieldWidth;
 }
 
 void ListCurrent(Selector& s) {
@@ -218,7 +230,11 @@ void EnterDirectory(Selector& s, bool& barShown) {
         SetPointerPos(s.v, s.y + 2);
     } else {
         SetPathLength(s, s.len - 1);
-        if (s.len < s.fieldWidth) WriteTextCell(FieldX(s) + s.len, s.y, kFieldAttr, ' ');
+        if (s.len >= s.fieldWidth) {
+            RedrawField(s);
+        } else {
+            WriteTextCell(FieldX(s) + s.len, s.y, kFieldAttr, ' ');
+        }
     }
     if (MousePresent) WaitPointerRelease();
 }
@@ -253,31 +269,39 @@ Accept AcceptPath(Selector& s, bool& barShown, int16_t& result) {
 }
 
 void TypeCharacter(Selector& s, bool& barShown, uint8_t ch) {
-    if (s.len >= s.fieldWidth || s.len >= s.pathCapacity) return;
+    if (s.len >= TypingLimit(s) || s.len >= s.pathCapacity) return;
     s.path[s.len] = static_cast<char>(ch);
-    WriteTextCell(FieldX(s) + s.len, s.y, kFieldAttr, ch);
     SetPathLength(s, s.len + 1);
+    if (s.len > s.fieldWidth) {
+        RedrawField(s);
+    } else {
+        WriteTextCell(FieldX(s) + s.len - 1, s.y, kFieldAttr, ch);
+    }
     if (ch == '\\') EnterDirectory(s, barShown);
 }
 
 void Backspace(Selector& s, bool& barShown) {
     if (s.len <= 0) return;
+    // A path longer than the field is shown again whole after the change.
+    const bool scrolled = s.len > s.fieldWidth;
     const int removed = s.len - 1;
     const bool directory = s.path[removed] == '\\' && removed > 0;
-    if (removed < s.fieldWidth) WriteTextCell(FieldX(s) + removed, s.y, KeepAttribute, ' ');
+    if (!scrolled) WriteTextCell(FieldX(s) + removed, s.y, KeepAttribute, ' ');
     SetPathLength(s, removed);
-    if (!directory) return;
-    int keep = 0;
-    for (int i = removed - 1; i >= 0; --i) {
-        if (s.path[i] == '\\') {
-            keep = i + 1;
-            break;
+    if (directory) {
+        int keep = 0;
+        for (int i = removed - 1; i >= 0; --i) {
+            if (s.path[i] == '\\') {
+                keep = i + 1;
+                break;
+            }
         }
+        if (!scrolled)
+            for (int i = keep; i < removed; ++i) WriteTextCell(FieldX(s) + i, s.y, KeepAttribute, ' ');
+        SetPathLength(s, keep);
     }
-    for (int i = keep; i < removed; ++i)
-        if (i < s.fieldWidth) WriteTextCell(FieldX(s) + i, s.y, KeepAttribute, ' ');
-    SetPathLength(s, keep);
-    EnterDirectory(s, barShown);
+    if (scrolled) RedrawField(s);
+    if (directory) EnterDirectory(s, barShown);
 }
 
 // The pointer moved to another row without a button.
@@ -395,9 +419,8 @@ int16_t FileSelector(int16_t x, int16_t y, const char* prompt, const char* patte
     s.patterns = patterns;
     s.path = path;
     s.pathCapacity = capacity;
-    int length = static_cast<int>(std::strlen(path));
-    if (length > s.fieldWidth) length = s.fieldWidth;
-    SetPathLength(s, length);
+    // Kept whole, however long: the field shows its tail.
+    SetPathLength(s, static_cast<int>(std::strlen(path)));
     s.base = s.len;
 
     uint8_t* promptSave = new (std::nothrow) uint8_t[kSaveBytes];
@@ -516,10 +539,11 @@ int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir
 }
 
 int16_t DeleteFileDialog(const char* prompt, const char* patterns, const char* dir) {
-    char path[52];
+    // Room for a work area of 50 characters and a file name in it.
+    char path[kPathSize];
     CopyText(path, sizeof path, dir);
     if (FileSelector(8, 10, prompt, patterns, path, sizeof path) == 0) return 0;
-    char question[100];
+    char question[128];
     std::snprintf(question, sizeof question, "Are you sure you want to delete %s", path);
     const uint16_t answer = MessageBox(question, "         (D)elete    (E)xit", kAnswerWait);
     if (!IsAnswer(answer, 'D')) return 0;

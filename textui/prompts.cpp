@@ -15,12 +15,28 @@
 #include "textui/text_screen.h"
 #include "textui/windows.h"
 
+namespace {
+
+// A text longer than the field (the path of a deep work area) shows its
+// last `max` characters, so that nothing is written past the field.
+void ShowTail(int16_t x, int16_t y, int16_t max, const char* buffer, int len) {
+    const int start = len - max;
+    for (int i = 0; i < max; ++i) WriteTextCell(x + i, y, KeepAttribute, static_cast<uint8_t>(buffer[start + i]));
+}
+
+}  // namespace
+
 int16_t EditLine(int16_t x, int16_t y, int16_t max, char* buffer) {
     // The text at entry, given back on Esc. Kept whole, however long it is.
     const std::string saved(buffer);
     int len = static_cast<int>(saved.size());
-    WriteText(x, y, KeepAttribute, buffer);
-    BiosSetCursorPosition(x + len, y);
+    if (len > max && max > 0) {
+        ShowTail(x, y, max, buffer, len);
+        BiosSetCursorPosition(x + max, y);
+    } else {
+        WriteText(x, y, KeepAttribute, buffer);
+        BiosSetCursorPosition(x + len, y);
+    }
     int16_t result = 0;
     for (;;) {
         const uint8_t ch = KeyChar(BiosReadKey());
@@ -35,7 +51,10 @@ int16_t EditLine(int16_t x, int16_t y, int16_t max, char* buffer) {
             break;
         }
         if (ch == Key::CharBackspace) {
-            if (len > 0) {
+            if (len > max && max > 0) {
+                --len;
+                ShowTail(x, y, max, buffer, len);
+            } else if (len > 0) {
                 --len;
                 WriteTextCell(x + len, y, KeepAttribute, ' ');
                 BiosSetCursorPosition(x + len, y);

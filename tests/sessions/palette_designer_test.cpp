@@ -137,6 +137,31 @@ TEST_F(PaletteDesigner, ChooseListsASubfolderAndLoadsAFile) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(cfg.data())), "games\\");
 }
 
+TEST_F(PaletteDesigner, AWorkAreaOf45CharactersLoadsAFileInIt) {
+    const std::string area45 = "AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\";
+    std::vector<uint8_t> cfg(51, 0);
+    std::copy(area45.begin(), area45.end(), cfg.begin());
+    WriteBytes(At("vt.cfg"), cfg);
+    fs::create_directories(At("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee"));
+    const std::vector<uint8_t> deep(768, 9);
+    WriteBytes(At("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/x.pal"), deep);
+    const SessionResult r = Run(
+        "key Enter\n"  // Choose a Palette
+        "textdump selector.txt\n"
+        "type x.pal\nkey Enter\n"
+        "textdump loaded.txt\n"
+        "key Down\nkey Enter\n"  // Save a Palette: to the file loaded
+        "key Enter\n"
+        "key Enter\n");           // Quit
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    // The field shows the work area's last 30 characters.
+    EXPECT_EQ(Dump("selector.txt").Text(34, 7, 30), area45.substr(15));
+    EXPECT_EQ(Dump("loaded.txt").Attr(5, 10), 0x2F);  // loaded: Edit Chosen Palette next
+    EXPECT_EQ(ReadBytes(At("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/x.pal")), deep);
+    // The work area stays where it was.
+    EXPECT_EQ(ReadBytes(At("vt.cfg")), cfg);
+}
+
 TEST_F(PaletteDesigner, SavingOverAnotherFileAsksFirst) {
     std::vector<uint8_t> old(768, 7);
     WriteBytes(At("old.pal"), old);

@@ -221,13 +221,59 @@ TEST_F(Dialogs, ThePathNeverOutgrowsItsBuffer) {
     EXPECT_EQ(std::string(buffer), "SMALL\\abcde");
     EXPECT_EQ(buffer[12], '#');
 
-    // A start path longer than the field is cut to the field's width.
+    // A start path longer than the field is kept whole (the field shows its
+    // tail), up to the buffer's size.
     Keys("key Esc\n");
     char path[kPathSize];
     std::memset(path, 'D', 60);
     path[60] = '\0';
     EXPECT_EQ(FileSelector(5, 7, "Load:", kPalPatterns, path, sizeof path), 0);
-    EXPECT_EQ(std::strlen(path), 30u);
+    EXPECT_EQ(std::strlen(path), 60u);
+    Keys("key Esc\n");
+    std::memset(path, 'D', 60);
+    path[60] = '\0';
+    EXPECT_EQ(FileSelector(5, 7, "Load:", kPalPatterns, path, 41), 0);
+    EXPECT_EQ(std::strlen(path), 40u);
+}
+
+TEST_F(Dialogs, AWorkAreaLongerThanTheFieldIsKeptWholeAndShownByItsTail) {
+    // 45 characters: five folders of eight letters.
+    probe::TempFolder folder("aaaaaaaa");
+    folder.File("bbbbbbbb/cccccccc/dddddddd/eeeeeeee/x.pal", "deep");
+    folder.File("bbbbbbbb/cccccccc/dddddddd/x.pal", "shallow");
+    const std::string area = "AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\";
+    ASSERT_EQ(area.size(), 45u);
+    std::strcpy(WorkDir, area.c_str());
+    // Prompt "Load:" at x = 5: the field is columns 12..41 of row 7.
+    Keys("textdump start.txt\nkey Down\nkey Down\ntextdump chosen.txt\nkey Enter\n");
+    char path[kPathSize] = "";
+    EXPECT_EQ(FileSelector(5, 7, "Load:", kPalPatterns, path, sizeof path), 50);
+    EXPECT_EQ(std::string(path), area + "x.pal");
+    EXPECT_EQ(std::string(WorkDir), area);
+    const probe::TextDump start = probe::ReadTextDump("start.txt");
+    const probe::TextDump chosen = probe::ReadTextDump("chosen.txt");
+    std::filesystem::remove("start.txt");
+    std::filesystem::remove("chosen.txt");
+    ASSERT_TRUE(start.ok && chosen.ok);
+    // The field follows "Load: " and is followed by the window's last blank
+    // column and its frame, as for any path.
+    const auto field = [](const std::string& row) { return row.substr(row.find("Load: ") + 6, 34); };
+    EXPECT_EQ(field(start.text[7]), area.substr(15) + " \xE2\x95\x91");
+    EXPECT_EQ(field(chosen.text[7]), (area + "x.pal").substr(20) + " \xE2\x95\x91");
+
+    // Typed after the long work area, and loaded from there.
+    std::strcpy(WorkDir, area.c_str());
+    Keys("type x.pal\nkey Enter\n");
+    uint8_t buffer[4] = {};
+    EXPECT_EQ(LoadFileDialog("Load:", kPalPatterns, WorkDir, 4, buffer, 1), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 4), "deep");
+
+    // Backspace over a directory of the long path lists its parent.
+    std::strcpy(WorkDir, area.c_str());
+    Keys("key Backspace\ntype x.pal\nkey Enter\n");
+    path[0] = '\0';
+    EXPECT_EQ(FileSelector(5, 7, "Load:", kPalPatterns, path, sizeof path), 41);
+    EXPECT_EQ(std::string(path), area.substr(0, 36) + "x.pal");
 }
 
 TEST_F(Dialogs, PointerMovesTheBarAndAClickChooses) {

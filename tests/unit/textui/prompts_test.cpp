@@ -89,6 +89,26 @@ TEST(PromptBox, WindowSizedToPromptAndFieldAndRestored) {
     std::filesystem::remove("prompt.txt");
 }
 
+TEST(PromptBox, ATextLongerThanTheFieldShowsItsTailInsideTheWindow) {
+    // A path of a deep work area: 50 characters in a 30-column field.
+    const std::string path = "AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\x.pal";
+    KeyboardSession("textdump long.txt\nkey Backspace\ntextdump shorter.txt\nkey Enter\n");
+    const auto before = probe::Snapshot();
+    char buffer[82];
+    std::strcpy(buffer, path.c_str());
+    EXPECT_EQ(PromptBox(2, 7, 30, "Save as:", buffer), 49);
+    EXPECT_EQ(std::string(buffer), path.substr(0, 49));
+    EXPECT_EQ(probe::Snapshot(), before);  // nothing left outside the window
+    // 8 + 30 + 2 = 40 columns of interior from column 2: frame at 1 and 42.
+    const probe::TextDump shown = probe::ReadTextDump("long.txt");
+    const probe::TextDump shorter = probe::ReadTextDump("shorter.txt");
+    std::filesystem::remove("long.txt");
+    std::filesystem::remove("shorter.txt");
+    ASSERT_TRUE(shown.ok && shorter.ok);
+    EXPECT_NE(shown.text[7].find("║ Save as:" + path.substr(20) + " ║"), std::string::npos);
+    EXPECT_NE(shorter.text[7].find("║ Save as:" + path.substr(19, 30) + " ║"), std::string::npos);
+}
+
 class HelpScreen : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove("tsthelp.hlp"); }
