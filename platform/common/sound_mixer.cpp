@@ -44,6 +44,9 @@ struct Mixer {
     double frequency = 0;
     double phase = 0;                // 0..1 within the square wave's period
     Voice voice;
+    uint64_t lastQueued = 0;
+    uint64_t queuedCount = 0;
+    bool speakerSilentAtEnd = true;  // the speaker is off after the changes queued
 };
 
 Mixer& TheMixer() {
@@ -145,21 +148,28 @@ void Apply(Mixer& m, Event& e) {
     }
 }
 
-bool Quiet(const Mixer& m) { return m.events.empty() && m.frequency == 0 && !m.voice.active; }
-
 void Queue(Mixer& m, uint64_t micros, Event e) {
     const uint64_t clockSample = SampleAtMicros(micros);
+    const uint64_t last = m.events.empty() ? 0 : m.events.back().sample;
     if (!m.anchored) {
         e.sample = std::max(clockSample, m.rendered);
-    } else {
-        if (!m.haveAnchor || Quiet(m)) {
+    } else if (e.kind == EventKind::Speaker) {
+        // A tune's steps keep their clock distances; a tune that starts
+        // while the speaker is (or will be) silent is anchored afresh.
+        if (!m.haveAnchor || m.speakerSilentAtEnd) {
             m.offset = static_cast<int64_t>(m.rendered + m.margin) - static_cast<int64_t>(clockSample);
             m.haveAnchor = true;
         }
         const int64_t placed = static_cast<int64_t>(clockSample) + m.offset;
-        e.sample = std::max<int64_t>(placed, static_cast<int64_t>(m.rendered));
-        if (!m.events.empty()) e.sample = std::max(e.sample, m.events.back().sample);
+        e.sample = static_cast<uint64_t>(std::max<int64_t>(placed, static_cast<int64_t>(m.rendered)));
+    } else {
+        // A recording starts or stops as soon as the device can take it.
+        e.sample = m.rendered + m.margin;
     }
+    e.sample = std::max(e.sample, last);
+    if (e.kind == EventKind::Speaker) m.speakerSilentAtEnd = e.frequency == 0;
+    m.lastQueued = e.sample;
+    ++m.queuedCount;
     m.events.push_back(std::move(e));
 }
 
@@ -171,6 +181,8 @@ void MixerSetAnchored(bool anchored, uint32_t marginSamples) {
     m.anchored = anchored;
     m.margin = marginSamples;
     m.haveAnchor = false;
+    m.speakerSilentAtEnd = true;
+    m.lastQueued = 0;
 }
 
 void MixerSpeaker(uint64_t micros, double frequency) {
@@ -213,6 +225,13 @@ uint64_t MixerRendered() {
     return m.rendered;
 }
 
+void MixerLastQueued(uint64_t* count, uint64_t* sample) {
+    Mixer& m = TheMixer();
+    std::lock_guard<std::mutex> guard(m.lock);
+    *count = m.queuedCount;
+    *sample = m.lastQueued;
+}
+
 void MixerRender(int16_t* out, size_t count) {
     Mixer& m = TheMixer();
     std::lock_guard<std::mutex> guard(m.lock);
@@ -252,4 +271,6 @@ void MixerReset() {
     m.frequency = 0;
     m.phase = 0;
     m.haveAnchor = false;
+    m.speakerSilentAtEnd = true;
+    m.lastQueued = 0;
 }

@@ -27,6 +27,9 @@ void MixerVoiceStop(uint64_t micros);
 bool MixerVoiceBusy();
 // Samples rendered since the reset.
 uint64_t MixerRendered();
+// How many changes were queued since the reset, and the sample at which
+// the last one takes effect (for measuring the output's latency).
+void MixerLastQueued(uint64_t* count, uint64_t* sample);
 // Renders the next `count` samples.
 void MixerRender(int16_t* out, size_t count);
 // Back to silence at sample 0.
