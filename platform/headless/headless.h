@@ -8,6 +8,12 @@ constexpr uint32_t kHeadlessStartSecondOfDay = 12 * 3600;
 // The program clock moves on by this much at every polling service point
 // (key tests, pointer polls, time reads), so that busy loops make progress.
 constexpr uint64_t kHeadlessPollMicros = 1000;
+// A delay that comes after at most this many polls (since the last delay or
+// retrace wait) counts the time they charged as part of itself: a loop that
+// tests the keyboard and the pointer and delays 1 ms takes 1 ms a pass, as
+// in the window, where polls take no time. After more polls the delay comes
+// on top, as after any other wait.
+constexpr int kHeadlessPollsPerPass = 4;
 
 // Loads the script file that VORTALE_SCRIPT names. An unreadable file or an
 // error in it ends the process with a message on standard error and exit

@@ -67,6 +67,12 @@ struct Runner {
     // Set in a program started by another one: where to tell it how far the
     // script got.
     std::string statePath;
+    // The polls since the last delay or retrace wait, and the program time
+    // they charged. A delay after a few polls counts that time as part of
+    // itself, so that a loop that polls and then delays 1 ms runs at 1 ms a
+    // pass, as in the window, where a poll takes no time.
+    int pollsSinceDelay = 0;
+    uint64_t pollCharge = 0;
 };
 
 Runner runner;
@@ -340,6 +346,8 @@ void HeadlessServicePoint(ServiceKind kind) {
         return;
     }
     AdvanceClockTo(TheMachine().clockMicros + kHeadlessPollMicros);
+    ++runner.pollsSinceDelay;
+    runner.pollCharge += kHeadlessPollMicros;
     TakeSteps(true);
 }
 
@@ -352,9 +360,22 @@ void HeadlessWaitForKey() {
     }
 }
 
-void HeadlessDelay(uint32_t ms) { RunClockTo(TheMachine().clockMicros + uint64_t{ms} * 1000); }
+void HeadlessDelay(uint32_t ms) {
+    // The polls since the last delay have already moved the clock on; only
+    // the rest of the delay, if any, is still to pass.
+    // A long run of polls before it was a wait of its own: the delay then
+    // comes on top.
+    const uint64_t wanted = uint64_t{ms} * 1000;
+    const bool pass = runner.pollsSinceDelay <= kHeadlessPollsPerPass;
+    const uint64_t charged = pass ? std::min(runner.pollCharge, wanted) : 0;
+    runner.pollsSinceDelay = 0;
+    runner.pollCharge = 0;
+    RunClockTo(TheMachine().clockMicros + wanted - charged);
+}
 
 void HeadlessWaitRetrace() {
+    runner.pollsSinceDelay = 0;
+    runner.pollCharge = 0;
     // Retraces begin 70 times a second of the program clock.
     const uint64_t now = TheMachine().clockMicros;
     const uint64_t frame = now * 70 / 1000000 + 1;

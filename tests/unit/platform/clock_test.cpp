@@ -81,6 +81,32 @@ TEST(Polling, BusyLoopsMakeProgressAtEveryServicePoint) {
     EXPECT_LT(polls, 200);
 }
 
+// A loop that tests the keyboard (and the pointer) and delays takes as long
+// a pass as its delay, as in the window where polls take no time; a delay
+// after a long run of polls comes on top of them.
+TEST(Polling, ADelayAfterAFewPollsCountsTheirTime) {
+    StartHeadlessSession("wait 60000");
+    const uint64_t start = TheMachine().clockMicros;
+    for (int pass = 0; pass < 100; ++pass) {
+        BiosKeyWaiting();
+        DelayMilliseconds(1);
+    }
+    EXPECT_EQ(TheMachine().clockMicros - start, 100000u);
+
+    uint64_t before = TheMachine().clockMicros;
+    for (int pass = 0; pass < 10; ++pass) {
+        BiosKeyWaiting();
+        ServicePoint();
+        DelayMilliseconds(5);
+    }
+    EXPECT_EQ(TheMachine().clockMicros - before, 50000u);
+
+    before = TheMachine().clockMicros;
+    for (int poll = 0; poll < 50; ++poll) BiosKeyWaiting();
+    DelayMilliseconds(100);
+    EXPECT_EQ(TheMachine().clockMicros - before, 150000u);
+}
+
 TEST(Retrace, SeventyFramesASecond) {
     StartHeadlessSession("");
     int frames = 0;

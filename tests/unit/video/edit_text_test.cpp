@@ -2,9 +2,13 @@
 // Escape, Enter, ignored keys and what is left on the screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "platform/common/machine.h"
 #include "platform/common/test_support.h"
+#include "platform/timer.h"
 #include "platform/video.h"
 #include "video/draw.h"
 #include "video/widgets.h"
@@ -88,6 +92,54 @@ TEST_F(EditTextTest, TextLongerThanTheFieldIsCutToIt) {
     char buffer[8] = "toolong";
     EXPECT_EQ(EditTextGraphic(kX, kY, kInk, kPaper, buffer, 3), 3);
     EXPECT_STREQ(buffer, "too");
+}
+
+// Whether the text cursor's box shows at each BIOS tick, sampled by the
+// tick handler while the field waits for a key.
+struct BlinkSample {
+    uint64_t micros;
+    bool shown;
+};
+std::vector<BlinkSample> blinkSamples;
+void SampleCursor() {
+    const bool shown = GraphicsMemory()[kY * kGraphicsWidth + kX] == kInk;
+    blinkSamples.push_back({TheMachine().clockMicros, shown});
+}
+
+// The lengths in milliseconds of the whole runs of `shown` (the first and
+// the last run may be cut short and are left out).
+std::vector<double> RunLengths(bool shown) {
+    std::vector<double> lengths;
+    std::size_t i = 0;
+    while (i < blinkSamples.size() && blinkSamples[i].shown == blinkSamples[0].shown) ++i;
+    while (i < blinkSamples.size()) {
+        std::size_t end = i;
+        while (end < blinkSamples.size() && blinkSamples[end].shown == blinkSamples[i].shown) ++end;
+        if (end == blinkSamples.size()) break;
+        if (blinkSamples[i].shown == shown)
+            lengths.push_back((blinkSamples[end].micros - blinkSamples[i].micros) / 1000.0);
+        i = end;
+    }
+    return lengths;
+}
+
+// The field's loop tests the keyboard and delays 1 ms a pass: the cursor
+// is on for 500 passes and off for 400, so it blinks on about 500 ms and
+// off about 400 ms, headless as in the window. Samples come once a tick
+// (about 55 ms), hence the tolerance.
+TEST_F(EditTextTest, TheCursorBlinksOnHalfASecondAndOffFourTenths) {
+    Start("wait 4000\nkey Enter\n");
+    blinkSamples.clear();
+    DosSetTickVector(SampleCursor);
+    char buffer[4] = "";
+    EXPECT_EQ(EditTextGraphic(kX, kY, kInk, kPaper, buffer, 3), 0);
+    DosSetTickVector(nullptr);
+    const std::vector<double> on = RunLengths(true);
+    const std::vector<double> off = RunLengths(false);
+    ASSERT_GE(on.size(), 3u);
+    ASSERT_GE(off.size(), 3u);
+    for (double ms : on) EXPECT_NEAR(ms, 500.0, 60.0);
+    for (double ms : off) EXPECT_NEAR(ms, 400.0, 60.0);
 }
 
 }  // namespace
