@@ -5,6 +5,8 @@
 //     memory while it waits in the main menu,
 //   - the same in the program's editing screen (" Edit Chosen Palette",
 //     " Edit Chosen Blocks"), and how long its fade-in took,
+//   - for block_designer, the drawing editor playing ANIMATE on a full 6 x 6
+//     test area whose block changes on every tick,
 // for the default drawing path and for SDL's renderers; then the fade
 // benchmark (fade_bench) in the same server.
 //
@@ -173,6 +175,23 @@ Idle MeasureIdle(pid_t program, pid_t server, double seconds) {
     return {(p1 - p0) * 100 / seconds, (x1 - x0) * 100 / seconds};
 }
 
+// A background set whose blocks 0 and 1 change into each other on every
+// tick: the test area, all block 0 when a set is loaded, changes whole on
+// every tick while ANIMATE is on.
+void WriteAnimatedSet(const std::string& path) {
+    std::vector<unsigned char> bytes(150 * 420, 0);
+    for (int b = 0; b < 150; ++b) {
+        unsigned char* a = &bytes[420 * b + 400];
+        a[0] = 0x40, a[1] = 1, a[5] = 0x0F, a[11] = static_cast<unsigned char>(b), a[14] = a[11], a[15] = 0x0F;
+        a[17] = 1;
+    }
+    for (int i = 0; i < 400; ++i) bytes[i] = 40, bytes[420 + i] = 120;
+    bytes[411] = 1, bytes[412] = 1;
+    bytes[420 + 411] = 0, bytes[420 + 412] = 1;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
 bool Exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
@@ -293,6 +312,32 @@ int main(int argc, char** argv) {
         }
         const Idle editor = MeasureIdle(pid, server, seconds);
         const long rssEditor = StatusKb(pid, "VmRSS:");
+        Idle animating;
+        double animationFrames = 0;  // frames shown a second while animating
+        const bool animate = std::strcmp(measured->name, "block_designer") == 0;
+        if (animate) {
+            // Out of the editor, " Choose a Block Set " with the animated
+            // set, back into the editor, and a click on ANIMATE (130..165,
+            // 146..156 on the 320 x 200 screen).
+            WriteAnimatedSet(dir + "/anim.bbl");
+            // Keys go to the window under the pointer (no window manager).
+            RunAndWait({"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", "900", "100"},
+                       {displayEnv});
+            RunAndWait({"xdotool", "key", "Escape"}, {displayEnv});
+            SleepSeconds(2);
+            RunAndWait({"xdotool", "key", "--delay", "150", "Up", "Up", "Up", "Up", "Return", "Return"}, {displayEnv});
+            SleepSeconds(1);
+            RunAndWait({"xdotool", "type", "--delay", "100", "anim.bbl"}, {displayEnv});
+            RunAndWait({"xdotool", "key", "--delay", "300", "Return", "Down", "Return"}, {displayEnv});
+            SleepSeconds(2);
+            RunAndWait({"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", "444", "547",
+                        "click", "1"},
+                       {displayEnv});
+            SleepSeconds(1);
+            const size_t framesBefore = ReadPresents(log).size();
+            animating = MeasureIdle(pid, server, seconds);
+            animationFrames = static_cast<double>(ReadPresents(log).size() - framesBefore) / seconds;
+        }
         const long peak = StatusKb(pid, "VmHWM:");
         Stop(pid);
 
@@ -303,11 +348,16 @@ int main(int argc, char** argv) {
         std::printf("  idle in editing screen      %6.2f %% CPU (X server %.2f %%), RSS %.1f MB, peak %.1f MB\n",
                     editor.programPercent, editor.serverPercent, static_cast<double>(rssEditor) / 1024.0,
                     static_cast<double>(peak) / 1024.0);
+        if (animate) {
+            std::printf("  animating 6 x 6 test area   %6.2f %% CPU (X server %.2f %%), %.1f frames a second\n",
+                        animating.programPercent, animating.serverPercent, animationFrames);
+        }
         std::printf("  editor fade-in              %7.0f ms over %d presents\n\n", fadeMs, fadeFrames);
         std::fflush(stdout);
         std::remove(log.c_str());
         std::remove((dir + "/output.txt").c_str());
         std::remove((dir + "/vt.cfg").c_str());
+        std::remove((dir + "/anim.bbl").c_str());
         rmdir(dir.c_str());
     }
 

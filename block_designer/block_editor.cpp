@@ -260,11 +260,11 @@ void ToggleAnimation() {
     DrawAnimateButton();
 }
 
-void StepAnimation() {
+// One step of the animation with the pointer at (x, y), as last polled:
+// polling again here would let the host sleep to the next tick first.
+void StepAnimation(int16_t x, int16_t y) {
     const AreaRect& test = Area(kAreaTestArea);
-    int16_t x = 0, y = 0, buttons = 0;
     const int16_t shown = ShowPointer(2);
-    GetPointerState(&x, &y, &buttons);
     const bool hide = shown && x >= test.x1 && x <= test.x2 + 1 && y >= test.y1 && y <= test.y2 + 1;
     if (hide) ShowPointer(0);
     int16_t blocks[kTestCells];
@@ -430,16 +430,22 @@ void EditBlocks(BlockDesigner& designer) {
     for (;;) {
         // Wait for an event, playing the animation meanwhile.
         bool keyWaiting = false;
-        int16_t x = 0, y = 0, buttons = 0;
-        for (;;) {
+        int16_t x = Drawing.lastX, y = Drawing.lastY, buttons = 0;
+        // Each poll may sleep until the next tick, so the ticks are looked
+        // at after every poll.
+        auto animate = [&] {
             if (TestArea.animating && TickCount != lastTick) {
                 lastTick = TickCount;
-                StepAnimation();
+                StepAnimation(x, y);
             }
+        };
+        for (;;) {
+            animate();
             if (BiosKeyWaiting()) {
                 keyWaiting = true;
                 break;
             }
+            animate();
             GetPointerState(&x, &y, &buttons);
             if (x != Drawing.lastX || y != Drawing.lastY || buttons != Drawing.lastButtons || buttons != 0) break;
         }

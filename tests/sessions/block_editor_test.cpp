@@ -270,6 +270,28 @@ TEST_F(BlockEditorSession, BlocksAreDraggedFromTheStripToTheTestAreaAndTheEnlarg
     EXPECT_EQ(Shot("after.png").Pixel(135, 115), Shot("dragged.png").Pixel(135, 115)) << "buttons as they were";
 }
 
+TEST_F(BlockEditorSession, AClickOnAStripArrowMovesTheStripByOneBlock) {
+    std::vector<uint8_t> fixture = FixtureSet(150, {{0, 10}, {1, 11}, {2, 12}, {149, 19}});
+    fixture[420 * 1 + 20 * 1 + 3] = 200;
+    WriteBytes(area + "/strip.bbl", fixture);
+    const SessionResult r = Run(LoadAndEdit("strip.bbl") +
+                                "click 306 185\n"        // right arrow: block 1 comes first
+                                "move 100 100\nwait 300\n"
+                                "screenshot right.png\n"
+                                "move " + StripCell(0) + "\nkey F\n"  // the block shown there: 1
+                                "click 12 185\nclick 12 185\n"       // left arrow twice: 149 first
+                                "move 100 100\nwait 300\n"
+                                "screenshot left.png\n" + LeaveSaveAndQuit());
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const Picture right = Shot("right.png");
+    EXPECT_EQ(right.Pixel(20 + 10, 175 + 10), Colour(11));
+    EXPECT_EQ(right.Pixel(40 + 10, 175 + 10), Colour(12));
+    const Picture left = Shot("left.png");
+    EXPECT_EQ(left.Pixel(20 + 10, 175 + 10), Colour(19));
+    EXPECT_EQ(left.Pixel(40 + 10, 175 + 10), Colour(10));
+    EXPECT_EQ(Saved("strip.bbl")[420 * 1 + 20 * 18 + 3], 200) << "block 1 flipped";
+}
+
 TEST_F(BlockEditorSession, TwoBlocksThatChangeIntoEachOtherSwapEveryNineTicks) {
     std::vector<uint8_t> fixture = FixtureSet(150, {{5, 60}, {6, 90}});
     fixture[420 * 5 + 411] = 6, fixture[420 * 5 + 412] = 9;
