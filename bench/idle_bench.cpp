@@ -285,8 +285,11 @@ int main(int argc, char** argv) {
         const size_t before = ReadPresents(log).size();
         const std::string itemX = std::to_string(measured->editorColumn * 12 + 6);
         const std::string itemY = std::to_string(static_cast<int>((measured->editorRow + 0.5) * 28.8));
-        RunAndWait({"xdotool", "search", "--name", measured->name, "windowsize", "%1", "960", "720", "mousemove",
-                    "--window", "%1", itemX, itemY, "click", "1"},
+        // The window takes its new size before the click.
+        RunAndWait({"xdotool", "search", "--name", measured->name, "windowsize", "%1", "960", "720"}, {displayEnv});
+        SleepSeconds(0.5);
+        RunAndWait({"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", itemX, itemY, "click",
+                    "1"},
                    {displayEnv});
         SleepSeconds(3);
         const std::vector<Present> all = ReadPresents(log);
@@ -325,10 +328,11 @@ int main(int argc, char** argv) {
                        {displayEnv});
             RunAndWait({"xdotool", "key", "Escape"}, {displayEnv});
             SleepSeconds(2);
-            RunAndWait({"xdotool", "key", "--delay", "150", "Up", "Up", "Up", "Up", "Return", "Return"}, {displayEnv});
-            SleepSeconds(1);
+            RunAndWait({"xdotool", "key", "--delay", "300", "Up", "Up", "Up", "Up", "Return", "Return"}, {displayEnv});
+            SleepSeconds(1.2);
             RunAndWait({"xdotool", "type", "--delay", "100", "anim.bbl"}, {displayEnv});
-            RunAndWait({"xdotool", "key", "--delay", "300", "Return", "Down", "Return"}, {displayEnv});
+            SleepSeconds(0.3);
+            RunAndWait({"xdotool", "key", "--delay", "400", "Return", "Down", "Return"}, {displayEnv});
             SleepSeconds(2);
             RunAndWait({"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", "444", "547",
                         "click", "1"},
