@@ -2,11 +2,28 @@
 # Builds the suite and runs every test: unit tests and scripted sessions of
 # the programs, then the same again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then every fuzz target for a fixed number of
-# runs from its seeds (a clang build of its own, docs/fuzzing.md).
+# runs from its seeds (a clang build of its own, docs/fuzzing.md). This is
+# what CI runs.
+#
+#   tools/test.sh --quick [CTEST ARGUMENTS]
+#
+# is the edit-test loop: no package check, no sanitizer or fuzz build; it
+# builds build/ (through ccache when there is one) and runs its tests, or
+# those the ctest arguments pick (e.g. -R PaletteEditor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
 jobs=$(nproc)
+
+if [ "${1:-}" = "--quick" ]; then
+  shift
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  ninja -C build -j"$jobs"
+  exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
+fi
+
+tools/setup.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build -j"$jobs"
