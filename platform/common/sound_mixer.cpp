@@ -49,9 +49,11 @@ struct Mixer {
     bool speakerSilentAtEnd = true;  // the speaker is off after the changes queued
 };
 
+// Never destroyed: the audio thread and the program's exit handler may
+// still use it while static objects go.
 Mixer& TheMixer() {
-    static Mixer mixer;
-    return mixer;
+    static Mixer* mixer = new Mixer;
+    return *mixer;
 }
 
 void CloseStream(Voice& v) {

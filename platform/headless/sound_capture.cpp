@@ -10,9 +10,10 @@
 
 namespace {
 
+// Never destroyed: the program's exit handler may still make sound.
 std::vector<int16_t>& Kept() {
-    static std::vector<int16_t> samples;
-    return samples;
+    static std::vector<int16_t>* samples = new std::vector<int16_t>;
+    return *samples;
 }
 
 void Put32(std::FILE* f, uint32_t v) {

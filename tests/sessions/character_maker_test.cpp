@@ -597,4 +597,70 @@ TEST_F(CharacterMaker, AddSoundIsHeardInTheSoundDump) {
     EXPECT_GT(loud, 4000u);
 }
 
+// A recording whose one block repeats without end.
+Bytes EndlessRecording() {
+    Bytes v = Recording();
+    v.resize(26);
+    for (const int b : {6, 2, 0, 0, 0xFF, 0xFF}) v.push_back(static_cast<uint8_t>(b));
+    const int n = 400;
+    for (const int b : {1, (n + 2) & 0xFF, (n + 2) >> 8, 0, 131, 0}) v.push_back(static_cast<uint8_t>(b));
+    for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(128 + std::lround(90 * std::sin(2 * M_PI * i / 8.0))));
+    for (const int b : {7, 0, 0, 0, 0}) v.push_back(static_cast<uint8_t>(b));
+    return v;
+}
+
+// Plays sound `number` of sequence 5's options and dumps what is heard.
+std::string PlaySound(int number, const std::string& dump) {
+    return Keys("Down", 4) + "key Enter\ntype set.snd\nkey Enter\n"
+           "key Enter\n" + Keys("Down", 10) + "key Enter\n"
+           "key Enter\ntype " + std::to_string(number) + "\nkey Enter\n"
+           "wait 1000\n"
+           "sounddump " + dump + "\n";
+}
+
+TEST_F(CharacterMaker, AnEndlessRecordingPlaysOnAndQuitStillEnds) {
+    WriteBytes(At("config.dat"), SoundConfig(1, 5, 0x240, "sndblast.drv"));
+    WriteBytes(At("sndblast.drv"), Driver(true));
+    WriteBytes(At("set.snd"), SoundSetFile());
+    WriteBytes(At("boom.voc"), EndlessRecording());
+    const SessionResult r = Run(PlaySound(2, "first.wav") +
+                                "wait 3000\n"
+                                "sounddump later.wav\n"
+                                "key Esc\nkey Esc\nkey Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const std::vector<int16_t> later = ReadWav(At("later.wav"));
+    ASSERT_GT(later.size(), 100000u);
+    size_t loud = 0;
+    for (const int16_t s : later) loud += std::abs(s) > 8000 ? 1 : 0;
+    EXPECT_GT(loud, later.size() / 3);  // still playing three seconds on
+}
+
+TEST_F(CharacterMaker, RecordingsThatCannotPlayAreSilent) {
+    WriteBytes(At("config.dat"), SoundConfig(1, 5, 0x240, "sndblast.drv"));
+    WriteBytes(At("sndblast.drv"), Driver(true));
+    WriteBytes(At("set.snd"), SoundSetFile());
+    const struct {
+        const char* what;
+        Bytes voc;
+    } cases[] = {
+        {"64 KB", [] { Bytes v = Recording(); v.resize(65536, 0x80); return v; }()},
+        {"not Cr", [] { Bytes v = Recording(); v[0] = 'X'; return v; }()},
+        {"offset past the file", [] { Bytes v = Recording(); v[20] = 0xFF; v[21] = 0xFF; return v; }()},
+        {"block past the file", [] { Bytes v = Recording(); v[27] = 0xFF; v[28] = 0xFF; return v; }()},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(At("boom.voc"), c.voc);
+        const SessionResult r = Run(PlaySound(2, "heard.wav") + "key Esc\nkey Esc\nkey Esc\nkey y\n");
+        ASSERT_EQ(r.exitCode, 11) << c.what << r.stderrText;
+        const std::vector<int16_t> heard = ReadWav(At("heard.wav"));
+        size_t loud = 0;
+        for (const int16_t s : heard) loud += std::abs(s) > 8000 ? 1 : 0;
+        if (std::string(c.what) == "block past the file") {
+            EXPECT_GT(loud, 1000u) << c.what;  // what the file holds plays
+        } else {
+            EXPECT_EQ(loud, 0u) << c.what;
+        }
+    }
+}
+
 }  // namespace
