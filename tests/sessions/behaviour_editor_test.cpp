@@ -290,4 +290,39 @@ TEST_F(PickerSession, LeavingTheBlockSetDialogKeepsTheOldChoice) {
     EXPECT_EQ(Get8(ReadBytes(At("land2.bbl")), 0, kCreateMonster), 9);
 }
 
+TEST_F(PickerSession, DamagedMonsterFilesShowEmptyBlocksAndStillPick) {
+    // Every monster defined, with frame lists that run off the record, block
+    // numbers outside the set, frame numbers beyond the list and durations
+    // of 0 and below.
+    std::vector<uint8_t> monsters(19200, 0);
+    for (int m = 0; m < 64; ++m) {
+        for (int i = 0; i < 150; ++i) monsters[300 * m + 2 * i] = static_cast<uint8_t>((m * 37 + i * 11) & 0xFF);
+        monsters[300 * m] = 1;
+    }
+    // Monster 1: block 150 in every frame, no end marker.
+    for (int i = 0; i < 21; ++i) monsters[300 + 10 + 4 * i] = 150, monsters[300 + 11 + 4 * i] = 0;
+    // Monster 2: frame number 1000.
+    monsters[600 + 296] = 0xE8, monsters[600 + 297] = 0x03;
+    WriteBytes(At("bad.mon"), monsters);
+    WriteBytes(At("short.mon"), std::vector<uint8_t>(450, 0x41));
+    WriteBytes(At("empty.mon"), {});
+    std::string script = OpenInfo(kBackground, "land.bbl");
+    for (const char* file : {"bad.mon", "short.mon", "empty.mon"}) {
+        script += std::string("click 200 120\ntype ") + file + "\nkey Enter\ntype zoo.mbl\nkey Enter\nwait 1200\n"
+                  "click 62 50\nmove 200 180\nwait 500\nscreenshot " + file + ".png\ntextdump " + file + ".txt\nclick 180 104\nwait 600\n";
+    }
+    const SessionResult r = Run(script + SaveAndQuit("2"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    // Each picker starts its strip at the monster chosen before: cell 1 was
+    // monster 1, then 2, then 3.
+    EXPECT_EQ(Get8(ReadBytes(At("land2.bbl")), 0, kCreateMonster), 3);
+    // Monster 1 of bad.mon (block 150 in every frame) shows an empty block,
+    // one flat colour, in strip cell 1 and in the box.
+    const Picture bad = Shot("bad.mon.png");
+    const uint32_t empty = bad.Pixel(52, 40);
+    EXPECT_TRUE(Filled(bad, 52, 40, 71, 59, empty));
+    EXPECT_TRUE(Filled(bad, 123, 90, 142, 109, empty));
+    EXPECT_NE(bad.Pixel(37, 45), empty) << "monster 0 shows a block of the set";
+}
+
 }  // namespace
