@@ -85,6 +85,8 @@ void ConvertRecord(const uint8_t* in, int index, SceneRecord& r, SceneFiles& poo
     } else {
         EnterFields(fields, kLevelFields, r, pool);
     }
+    // A record of no known kind was a free one: it keeps nothing.
+    if (r.kind == kSceneFree) ResetSceneRecord(r);
 }
 
 // Moves every box one row towards the middle until all lie between the

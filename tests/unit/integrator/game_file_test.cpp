@@ -272,6 +272,22 @@ TEST(GameFile, TheOlderLayoutIsConverted) {
     EXPECT_EQ(SavedFlag, 0);
 }
 
+TEST(GameFile, AnOlderRecordOfNoKnownKindIsAFreeRecordAndNoDamage) {
+    std::vector<LegacyRecord> scenes = ThreeOldScenes();
+    scenes.push_back(scenes[2]);
+    scenes[3].targets[19] = 20;
+    scenes[2].kind = 0;  // a level that was taken out
+    scenes[0].targets[0] = 3;
+    GameClass game = FreshGame();
+    ASSERT_EQ(Load(game, LegacyFile(scenes)), GameLoad::Whole);
+    EXPECT_EQ(game.count, 4);
+    EXPECT_EQ(game.scenes[2].kind, kSceneFree);
+    EXPECT_STREQ(game.scenes[2].name, "UnTitled");
+    EXPECT_EQ(game.scenes[2].files[1], 0);
+    EXPECT_EQ(game.scenes[3].kind, kSceneLevel);
+    EXPECT_EQ(game.scenes[0].links[0].target, 3);
+}
+
 TEST(GameFile, OlderLayoutBoxesInsideTheGraphStayAndNothingIsMarkedChanged) {
     std::vector<LegacyRecord> scenes = ThreeOldScenes();
     scenes[0].y = 30;
