@@ -197,4 +197,39 @@ TEST_F(SetCommands, ABlockOfAMonsterSetGoesIntoTheBackgroundSetWithoutItsClearCo
     EXPECT_EQ(dropped.Pixel(260, 75), dropped.Pixel(5, 5)) << "colour 0 in the background block";
 }
 
+TEST_F(SetCommands, TransferLeavesTheCurrentSetAndStartsTheDrawingEditorAgain) {
+    std::vector<uint8_t> sea(63000);
+    for (int b = 0; b < 150; ++b) {
+        std::vector<uint8_t> record = NewRecord(b);
+        std::fill_n(record.begin(), 400, static_cast<uint8_t>(b == 0 ? 0 : 100 + b % 100));
+        std::copy(record.begin(), record.end(), sea.begin() + 420 * b);
+    }
+    WriteBytes(At("sea.bbl"), sea);
+    const std::string toEditor = "key Down\nkey Enter\nwait 1500\n";
+    const SessionResult r = Run("key Enter\nkey Enter\ntype sea.bbl\nkey Enter\n" + toEditor +
+                                // Block 3 into test-area cell (0, 0), colour 77 on the left button.
+                                "move 85 185\npress left\nmove 206 44\nrelease\nclick 107 10\n"
+                                "move 100 190\nwait 100\nscreenshot before.png\n"
+                                "click 140 126\nwait 1500\n"                      // MENU
+                                "key Down\nkey Enter\ntextdump chooser.txt\nkey Esc\n"  // Transfer, chooser left
+                                "textdump menu.txt\n"
+                                "key Up\nkey Enter\nwait 1500\nmove 100 190\nwait 100\nscreenshot after.png\n"
+                                "click 140 126\nwait 1500\n"
+                                "key Enter\ntextdump offered.txt\nkey Esc\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_TRUE(ScreenShows(Dump("chooser.txt"), "Choose Block Set from which"));
+    EXPECT_EQ(HighlightedItem(Dump("menu.txt")), 5);
+    EXPECT_TRUE(ScreenShows(Dump("offered.txt"), "Save blocks as:sea ")) << "the current set keeps its name";
+    const Picture before = ReadPng(At("before.png")), after = ReadPng(At("after.png"));
+    // Before: cell (0, 0) shows block 3 and the left colour box colour 77.
+    EXPECT_EQ(before.Pixel(200, 40), before.Pixel(81, 180));
+    EXPECT_NE(before.Pixel(200, 40), before.Pixel(21, 180));
+    EXPECT_EQ(before.Pixel(125, 40), before.Pixel(107, 10));
+    // After: cell (0, 0) shows block 0 again, the left colour box colour 0,
+    // and the strip still shows the current set's blocks.
+    EXPECT_EQ(after.Pixel(200, 40), after.Pixel(21, 180));
+    EXPECT_EQ(after.Pixel(125, 40), after.Pixel(30, 10));
+    EXPECT_EQ(after.Pixel(81, 180), before.Pixel(81, 180));
+}
+
 }  // namespace
