@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "input/pointer.h"
+#include "palette_designer/editor_layout.h"
 #include "palette_designer/palette_designer.h"
 #include "palette_designer/palette_editor.h"
 #include "palette_designer/rocker_icons.h"
+#include "platform/video.h"
 #include "video/draw.h"
 #include "video/modes.h"
 #include "video/widgets.h"
@@ -19,31 +21,59 @@ uint8_t Ui(UiField field) {
     return Editor.colours.c[field];
 }
 
-// The rocker keys of component c: minus at (97, 104 + 11c), plus at
-// (114, 104 + 11c); a pressed key is drawn one pixel lower in the lit colours.
-void DrawRockerKeys(int16_t c) {
-    const int16_t y = static_cast<int16_t>(104 + 11 * c);
-    DrawIcon(97, y, MinusIcon.data(), 15, 10, Editor.colours.c, 0);
-    DrawIcon(114, y, PlusIcon.data(), 15, 10, Editor.colours.c, 0);
-    DrawLine(113, static_cast<int16_t>(y + 1), 113, static_cast<int16_t>(y + 10), Ui(kUiLightBorder));
-    PutPixel(113, static_cast<int16_t>(y + 10), Ui(kUiShadow));
+int16_t S16(int v) {
+    return static_cast<int16_t>(v);
 }
 
+void Well(PaletteArea area, int16_t mx, int16_t my) {
+    const ScreenRect r = PaletteRect(area);
+    DrawWell(r.x1, r.y1, r.Width(), r.Height(), mx, my, Editor.colours);
+}
+
+// A rocker key's picture, 16 x 11 pixels at the top left of its rectangle;
+// a pressed key is drawn one pixel lower in the lit colours.
+void DrawRockerKey(PaletteArea key, int16_t c, bool pressed) {
+    const ScreenRect r = PaletteRect(key, c);
+    const uint8_t* icon = key == kAreaPlusKey ? PlusIcon.data() : MinusIcon.data();
+    const int16_t w = S16(r.Width() - 1), h = S16(r.Height() - 1);
+    if (pressed) {
+        DrawIcon(r.x1, S16(r.y1 + 1), icon, w, h, ButtonAltColours, 0);
+    } else {
+        DrawIcon(r.x1, r.y1, icon, w, h, Editor.colours.c, 0);
+    }
+}
+
+// The rocker keys of component c, with the column between them lit.
+void DrawRockerKeys(int16_t c) {
+    DrawRockerKey(kAreaMinusKey, c, false);
+    DrawRockerKey(kAreaPlusKey, c, false);
+    const ScreenRect minus = PaletteRect(kAreaMinusKey, c);
+    const int16_t column = S16(minus.x2 + 1);
+    DrawLine(column, S16(minus.y1 + 1), column, minus.y2, Ui(kUiLightBorder));
+    PutPixel(column, minus.y2, Ui(kUiShadow));
+}
+
+// The three rows, each with its name, parted by a line of the face colour;
+// the face colour also fills the two columns left of the minus keys.
 void DrawValuePanel() {
-    DrawWell(30, 106, 100, 31, 2, 2, Editor.colours);
-    DrawLabel(30, 106, "Red     ", Editor.colours);
-    DrawLabel(30, 117, "Green   ", Editor.colours);
-    DrawLabel(30, 128, "Blue    ", Editor.colours);
-    DrawLine(30, 115, 130, 115, Ui(kUiFace));
-    DrawLine(30, 126, 130, 126, Ui(kUiFace));
-    FillRect(95, 105, 96, 136, Ui(kUiFace));
+    static const char* const kNames[3] = {"Red     ", "Green   ", "Blue    "};
+    Well(kAreaValueWell, 2, 2);
+    const ScreenRect well = PaletteRect(kAreaValueWell);
+    for (int16_t c = 0; c < 3; ++c) DrawLabel(well.x1, S16(well.y1 + kValueRowPitch * c), kNames[c], Editor.colours);
+    for (int16_t c = 0; c < 2; ++c) {
+        const int16_t y = S16(well.y1 + kValueRowPitch * c + 9);
+        DrawLine(well.x1, y, S16(well.x2 + 1), y, Ui(kUiFace));
+    }
+    const ScreenRect minus = PaletteRect(kAreaMinusKey);
+    FillRect(S16(minus.x1 - 2), S16(minus.y1 + 1), S16(minus.x1 - 1), well.y2, Ui(kUiFace));
     for (int16_t c = 0; c < 3; ++c) DrawRockerKeys(c);
 }
 
 void DrawButtonPanel() {
-    DrawRaisedPanel(27, 58, 40, 26, Editor.colours);
-    DrawHelpButton(29, 59, Editor.colours.c);
-    DrawMenuButton(29, 71, Editor.colours.c);
+    const ScreenRect panel = PaletteRect(kAreaButtonPanel);
+    DrawRaisedPanel(panel.x1, panel.y1, panel.Width(), panel.Height(), Editor.colours);
+    DrawHelpButton(PaletteRect(kAreaHelpButton).x1, PaletteRect(kAreaHelpButton).y1, Editor.colours.c);
+    DrawMenuButton(PaletteRect(kAreaMenuButton).x1, PaletteRect(kAreaMenuButton).y1, Editor.colours.c);
 }
 
 }  // namespace
@@ -59,55 +89,60 @@ void RestorePointer(int16_t wasShown) {
 }
 
 void DrawStatusWell() {
-    DrawWell(30, 160, 153, 9, 2, 2, Editor.colours);
-    FillRect(30, 160, 182, 168, Ui(kUiLightBorder));
+    Well(kAreaStatusWell, 2, 2);
+    const ScreenRect r = PaletteRect(kAreaStatusWell);
+    FillRect(r.x1, r.y1, r.x2, r.y2, Ui(kUiLightBorder));
 }
 
 void DrawStatusLabel(const char* text) {
     const int16_t shown = HidePointerForDrawing();
-    DrawLabel(30, 160, text, Editor.colours);
+    DrawLabel(PaletteRect(kAreaStatusWell).x1, PaletteRect(kAreaStatusWell).y1, text, Editor.colours);
     RestorePointer(shown);
 }
 
 void DrawBarWell() {
-    DrawWell(33, 26, 256, 11, 5, 2, Editor.colours);
+    Well(kAreaBar, 5, 2);
 }
 
 void DrawEditorScreen() {
     ShowPointer(0);
     DrawStatusWell();
     DrawBarWell();
-    for (int16_t i = 0; i < 256; ++i) DrawLine(static_cast<int16_t>(33 + i), 26, static_cast<int16_t>(33 + i), 36, i);
+    const ScreenRect bar = PaletteRect(kAreaBar);
+    for (int16_t i = 0; i < 256; ++i) DrawLine(S16(bar.x1 + i), bar.y1, S16(bar.x1 + i), bar.y2, i);
     DrawValuePanel();
     DrawButtonPanel();
-    DrawWell(195, 60, 97, 109, 2, 2, Editor.colours);
+    Well(kAreaColourWell, 2, 2);
     DrawColourBox();
     ShowPointer(1);
     DrawValues();
 }
 
+// The selected colour, a face-coloured edge under it, and its number under
+// that (entry 255 is "Clear").
 void DrawColourBox() {
     const int16_t shown = HidePointerForDrawing();
-    FillRect(195, 60, 291, 156, Editor.selected);
-    FillRect(194, 157, 291, 158, Ui(kUiFace));
+    const ScreenRect box = PaletteRect(kAreaColourBox);
+    FillRect(box.x1, box.y1, box.x2, box.y2, Editor.selected);
+    FillRect(S16(box.x1 - 1), S16(box.y2 + 1), box.x2, S16(box.y2 + 2), Ui(kUiFace));
     char label[16];
     if (Editor.selected == 255) {
         std::snprintf(label, sizeof label, "    Clear   ");
     } else {
         std::snprintf(label, sizeof label, " Color #%3d ", Editor.selected);
     }
-    DrawLabel(195, 160, label, Editor.colours);
+    DrawLabel(box.x1, S16(box.y2 + 4), label, Editor.colours);
     RestorePointer(shown);
 }
 
 void DrawValues() {
     const int16_t shown = HidePointerForDrawing();
-    for (int c = 0; c < 3; ++c) {
-        const int16_t y = static_cast<int16_t>(107 + 11 * c);
-        FillRect(79, y, 94, static_cast<int16_t>(y + 7), Ui(kUiGreen));
+    for (int16_t c = 0; c < 3; ++c) {
+        const ScreenRect r = PaletteRect(kAreaValueDigits, c);
+        FillRect(r.x1, r.y1, r.x2, r.y2, Ui(kUiGreen));
         char text[8];
         std::snprintf(text, sizeof text, "%2d", ProgramPalette[3 * Editor.selected + c]);
-        DrawText8(79, y, Ui(kUiBlack), text);
+        DrawText8(r.x1, r.y1, Ui(kUiBlack), text);
     }
     RestorePointer(shown);
 }
@@ -121,17 +156,9 @@ void RefreshSelection() {
 
 void DrawRocker(int16_t rocker, bool pressed) {
     if (rocker < 1 || rocker > 6) return;
-    const int16_t c = static_cast<int16_t>((rocker - 1) % 3);
-    const bool plus = rocker > 3;
-    const int16_t x = plus ? 114 : 97;
+    const int16_t c = S16((rocker - 1) % 3);
     const int16_t shown = HidePointerForDrawing();
-    if (pressed) {
-        DrawIcon(x, static_cast<int16_t>(105 + 11 * c), plus ? PlusIcon.data() : MinusIcon.data(), 15, 10,
-                 ButtonAltColours, 0);
-    } else {
-        DrawIcon(x, static_cast<int16_t>(104 + 11 * c), plus ? PlusIcon.data() : MinusIcon.data(), 15, 10,
-                 Editor.colours.c, 0);
-    }
+    DrawRockerKey(rocker > 3 ? kAreaPlusKey : kAreaMinusKey, c, pressed);
     RestorePointer(shown);
 }
 
@@ -144,7 +171,7 @@ int16_t RefreshUiColours() {
     PickUiColours(ProgramPalette, Editor.colours);
     if (old.c[kUiFace] != Editor.colours.c[kUiFace]) {
         ShowPointer(0);
-        FillRect(0, 0, 319, 199, Ui(kUiBlack));
+        FillRect(0, 0, kGraphicsWidth - 1, kGraphicsHeight - 1, Ui(kUiBlack));
         DrawEditorScreen();
         return 1;
     }

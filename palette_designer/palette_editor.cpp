@@ -3,6 +3,7 @@
 #include "input/globals.h"
 #include "input/pointer.h"
 #include "input/ticks.h"
+#include "palette_designer/editor_layout.h"
 #include "palette_designer/palette_designer.h"
 #include "palette_designer/palette_editor.h"
 #include "platform/keyboard.h"
@@ -17,31 +18,16 @@ namespace {
 
 constexpr int16_t kFadeFrames = 65;
 
-// The bar of 256 colours: colour i is the column 33 + i, rows 26..36.
-constexpr int16_t kBarLeft = 33;
-constexpr int16_t kBarRight = 288;
-constexpr int16_t kBarTop = 26;
-constexpr int16_t kBarBottom = 36;
-
+constexpr ScreenRect kBar = PaletteRect(kAreaBar);
+constexpr ScreenRect kDragLine = PaletteRect(kAreaDragLine);
 
 void ScreenPointerLimits() {
-    SetPointerLimits(23, 16, 299, 177);
+    const ScreenRect r = PaletteRect(kAreaPointerRange);
+    SetPointerLimits(r.x1, r.y1, r.x2, r.y2);
 }
 
 bool OverBar(int16_t px, int16_t py) {
-    return py >= kBarTop && py <= kBarBottom && px >= kBarLeft && px <= kBarRight;
-}
-
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return v >= low && v <= high;
-}
-
-// The component of a value-panel row, or -1 between the rows.
-int16_t ComponentAt(int16_t py) {
-    if (Inside(py, 107, 116)) return 0;
-    if (Inside(py, 118, 127)) return 1;
-    if (Inside(py, 129, 138)) return 2;
-    return -1;
+    return kBar.Contains(px, py);
 }
 
 const char* ModeLabel() {
@@ -54,12 +40,12 @@ void SelectEntry(int16_t entry) {
 }
 
 // The drag line joins the source column and the pointer's column below the
-// bar, in the source's colour.
-void DrawDragLine(int16_t column, int16_t colour) {
-    const int16_t sourceColumn = static_cast<int16_t>(kBarLeft + Editor.dragSource);
-    DrawLine(column, 37, column, 46, colour);
-    DrawLine(sourceColumn, 37, sourceColumn, 46, colour);
-    DrawLine(column, 46, sourceColumn, 46, colour);
+// bar, in the source's colour, from row `top` down.
+void DrawDragLine(int16_t column, int16_t colour, int16_t top = kDragLine.y1) {
+    const int16_t sourceColumn = static_cast<int16_t>(kBar.x1 + Editor.dragSource);
+    DrawLine(column, top, column, kDragLine.y2, colour);
+    DrawLine(sourceColumn, top, sourceColumn, kDragLine.y2, colour);
+    DrawLine(column, kDragLine.y2, sourceColumn, kDragLine.y2, colour);
 }
 
 // Takes the previous drag line away: black below the bar, the bar well's
@@ -68,10 +54,11 @@ void EraseDragLine() {
     const int16_t column = Editor.dragColumn;
     if (column < 0) return;
     DrawDragLine(column, Editor.colours.c[kUiBlack]);
-    PutPixel(column, 37, Editor.colours.c[kUiFace]);
-    PutPixel(column, 38, Editor.colours.c[kUiFace]);
-    PutPixel(column, 39, Editor.colours.c[kUiLightBorder]);
-    PutPixel(column, 40, Editor.colours.c[kUiDarkBorder]);
+    const int16_t y = kDragLine.y1;
+    PutPixel(column, y, Editor.colours.c[kUiFace]);
+    PutPixel(column, static_cast<int16_t>(y + 1), Editor.colours.c[kUiFace]);
+    PutPixel(column, static_cast<int16_t>(y + 2), Editor.colours.c[kUiLightBorder]);
+    PutPixel(column, static_cast<int16_t>(y + 3), Editor.colours.c[kUiDarkBorder]);
 }
 
 void ShowDragLine(int16_t px) {
@@ -81,25 +68,21 @@ void ShowDragLine(int16_t px) {
 }
 
 void StartDrag(int16_t px, int16_t buttons) {
-    Editor.dragSource = static_cast<int16_t>(px - kBarLeft);
+    Editor.dragSource = static_cast<int16_t>(px - kBar.x1);
     Editor.dragButtons = buttons;
     Editor.dragColumn = -1;
     ShowPointer(0);
-    SetPointerLimits(kBarLeft, kBarTop, kBarRight, kBarBottom);
+    SetPointerLimits(kBar.x1, kBar.y1, kBar.x2, kBar.y2);
 }
 
 // The buttons changed: the colour dragged from the source lands on the
 // entry under the pointer.
 void Drop(int16_t px, int16_t buttons) {
-    const int16_t target = static_cast<int16_t>(px - kBarLeft);
-    const uint8_t black = Editor.colours.c[kUiBlack];
-    if (Editor.dragColumn >= 0) {
-        const int16_t column = Editor.dragColumn;
-        const int16_t sourceColumn = static_cast<int16_t>(kBarLeft + Editor.dragSource);
-        DrawLine(column, 41, column, 46, black);
-        DrawLine(sourceColumn, 41, sourceColumn, 46, black);
-        DrawLine(column, 46, sourceColumn, 46, black);
-    }
+    const int16_t target = static_cast<int16_t>(px - kBar.x1);
+    // The line goes below the bar well's lower edge; the well, drawn again
+    // next, puts the edge back.
+    if (Editor.dragColumn >= 0)
+        DrawDragLine(Editor.dragColumn, Editor.colours.c[kUiBlack], static_cast<int16_t>(kDragLine.y1 + 4));
     if (Editor.dropMode == DropMode::Copy) {
         CopyEntry(Editor.dragSource, target);
     } else {
@@ -159,22 +142,23 @@ void ShowHelp() {
 // The left button alone: buttons, the bar, the rocker keys and the value
 // fields. Returns true when the screen is to be left.
 bool LeftButton(int16_t px, int16_t py) {
-    if (Inside(px, 30, 64) && Inside(py, 72, 81)) return true;
-    if (Inside(px, 30, 64) && Inside(py, 60, 69)) {
+    if (PaletteRect(kAreaMenuHit).Contains(px, py)) return true;
+    if (PaletteRect(kAreaHelpHit).Contains(px, py)) {
         ShowHelp();
         return false;
     }
     if (OverBar(px, py)) {
-        const int16_t entry = static_cast<int16_t>(px - kBarLeft);
+        const int16_t entry = static_cast<int16_t>(px - kBar.x1);
         if (entry != Editor.selected) SelectEntry(entry);
         return false;
     }
-    const int16_t component = ComponentAt(py);
-    if (component < 0) return false;
-    if (Inside(px, 97, 112) || Inside(px, 115, 129)) {
-        if (RockerStepDue()) RockerStep(static_cast<int16_t>(1 + component + (px >= 115 ? 3 : 0)));
-    } else if (Inside(px, 31, 93)) {
-        EnterNewValue(component);
+    for (int16_t c = 0; c < 3; ++c) {
+        if (PaletteRect(kAreaMinusHit, c).Contains(px, py) || PaletteRect(kAreaPlusHit, c).Contains(px, py)) {
+            const bool plus = PaletteRect(kAreaPlusHit, c).Contains(px, py);
+            if (RockerStepDue()) RockerStep(static_cast<int16_t>(1 + c + (plus ? 3 : 0)));
+        } else if (PaletteRect(kAreaValueHit, c).Contains(px, py)) {
+            EnterNewValue(c);
+        }
     }
     return false;
 }
@@ -212,7 +196,7 @@ void EnterScreen() {
     DrawEditorScreen();
     FadeToPalette(ProgramPalette, kFadeFrames);
     WaitPointerRelease();
-    SetPointerPos(180, 170);
+    SetPointerPos(180, 170);  // below the colour box
     ScreenPointerLimits();
     ShowPointer(1);
 }

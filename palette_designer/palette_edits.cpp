@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "input/pointer.h"
+#include "palette_designer/editor_layout.h"
 #include "palette_designer/palette_designer.h"
 #include "palette_designer/palette_editor.h"
 #include "shell/skeleton.h"
@@ -71,9 +72,11 @@ bool ReadComponentValue(const char* text, uint8_t* value) {
 void EnterNewValue(int16_t component) {
     if (component < 0 || component > 2) return;
     ShowPointer(0);
-    DrawLabel(30, 160, "Enter new value:   ", Editor.colours);
+    const ScreenRect status = PaletteRect(kAreaStatusWell);
+    DrawLabel(status.x1, status.y1, "Enter new value:   ", Editor.colours);
     char buffer[3] = "";
-    EditTextGraphic(167, 161, Editor.colours.c[kUiBlack], Editor.colours.c[kUiGreen], buffer, 2);
+    const ScreenRect field = PaletteRect(kAreaNewValue);
+    EditTextGraphic(field.x1, field.y1, Editor.colours.c[kUiBlack], Editor.colours.c[kUiGreen], buffer, 2);
     uint8_t value = 0;
     if (ReadComponentValue(buffer, &value)) {
         ProgramPalette[3 * Editor.selected + component] = value;
