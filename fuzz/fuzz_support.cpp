@@ -38,6 +38,14 @@ void MakeHostFolder(const std::string& path) {
     fs::create_directories(path, error);
 }
 
+void ClearHostFolder(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+    }
+}
+
 int CountHostEntries(const std::string& folder) {
     std::error_code error;
     int count = 0;

@@ -19,5 +19,7 @@ bool ReadHostFile(const std::string& path, std::string* bytes);
 // Removes a file or folder tree, and makes a folder (with its parents).
 void RemoveHostPath(const std::string& path);
 void MakeHostFolder(const std::string& path);
+// Removes everything in a host folder, keeping the folder.
+void ClearHostFolder(const std::string& folder);
 // Number of entries in a host folder ("." and ".." not counted).
 int CountHostEntries(const std::string& folder);

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             break;
         case ScriptAction::Screenshot:
         case ScriptAction::Textdump:
+        case ScriptAction::Sounddump:
             FUZZ_CHECK(!step.file.empty() && step.file.find_first_of(" \t\n") == std::string::npos);
             break;
         }

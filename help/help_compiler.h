@@ -36,6 +36,13 @@ namespace detail {
 
 inline std::string LineError(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// Text of the source as an error message quotes it: at most 40 characters,
+// then "...", so that a huge line gives a short message.
+inline std::string Quoted(const std::string& text) {
+    constexpr std::size_t kQuotedLength = 40;
+    return text.size() <= kQuotedLength ? text : text.substr(0, kQuotedLength) + "...";
+}
+
 // Decodes one UTF-8 character at text[pos]; false for a malformed sequence.
 inline bool DecodeUtf8(const std::string& text, std::size_t& pos, char32_t& out) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -150,7 +157,7 @@ inline bool CompileScreenLine(const std::string& text, int row, int lineNumber, 
                 } else if (ParseHexAttribute(inside, value)) {
                     attribute = value;
                 } else {
-                    error = LineError(lineNumber, "'{" + inside + "}' is not a colour; use {XX} with two hex digits or {}");
+                    error = LineError(lineNumber, "'{" + Quoted(inside) + "}' is not a colour; use {XX} with two hex digits or {}");
                     return false;
                 }
                 pos = close + 1;
@@ -229,7 +236,7 @@ inline CompileResult CompileHelpSource(const std::string& source) {
             }
             regions.push_back(r);
         } else {
-            result.error = detail::LineError(number, "unknown directive '" + words[0] +
+            result.error = detail::LineError(number, "unknown directive '" + detail::Quoted(words[0]) +
                                                          "' (expected @attr, @box, @screen or a # comment)");
             return result;
         }

@@ -85,13 +85,11 @@ int16_t PromptBox(int16_t x, int16_t y, int16_t max, const char* prompt, char* b
 int16_t ShowHelpScreen(const char* name) {
     std::FILE* file = DosOpen(name, "rb");
     if (file == nullptr) return 0;
-    // Cell after cell into text page 0; past the end of a short file the
-    // reads give FFh. A longer file is read only as far as the screen goes.
+    // Into text page 0; past the end of a short file the reads give FFh. A
+    // longer file is read only as far as the screen goes.
     uint8_t* screen = TextMemory();
-    for (int i = 0; i < kTextMemorySize; ++i) {
-        const int c = std::fgetc(file);
-        screen[i] = c == EOF ? 0xFF : static_cast<uint8_t>(c);
-    }
+    const std::size_t got = std::fread(screen, 1, kTextMemorySize, file);
+    std::memset(screen + got, 0xFF, kTextMemorySize - got);
     std::fclose(file);
     if (MousePresent) WaitPointerRelease();
     WaitKeyOrClick(65535);

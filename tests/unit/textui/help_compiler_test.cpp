@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSource{"NoScreen", "@attr 1E\n", "no @screen"}),
                          probe::CaseName());
 
+TEST(HelpCompiler, AnErrorQuotesAtMost40CharactersOfTheSource) {
+    const auto directive = help::CompileHelpSource("@" + std::string(100000, 'x') + "\n@screen\n");
+    EXPECT_EQ(directive.error, "line 1: unknown directive '@" + std::string(39, 'x') +
+                                   "...' (expected @attr, @box, @screen or a # comment)");
+    const auto colour = help::CompileHelpSource("@screen\n{" + std::string(200, 'z') + "}\n");
+    EXPECT_EQ(colour.error, "line 2: '{" + std::string(40, 'z') + "...}' is not a colour; use {XX} with two hex digits or {}");
+}
+
 TEST(HelpCompiler, ThePaletteHelpSourceCompiles) {
     const auto source = std::filesystem::path(VORTALE_SOURCE_DIR) / "help/pal.txt";
     std::ifstream in(source, std::ios::binary);
