@@ -177,6 +177,7 @@ TEST(ScrollBlockRowTest, AClickMovesExactlyOneCellEitherWay) {
     int16_t first = 0;
     int16_t x = 0, y = 0, b = 0;
     while (b == 0) GetPointerState(&x, &y, &b);
+    const uint16_t delayBefore = BlockScrollDelay();
     ScrollBlockRow(t.set, -4, 20, 175, 14, 50, first, IdentityBlockIndex);
     EXPECT_EQ(first, 1);
     ExpectWholeCells(1, 50);
@@ -184,26 +185,31 @@ TEST(ScrollBlockRowTest, AClickMovesExactlyOneCellEitherWay) {
     ScrollBlockRow(t.set, 4, 20, 175, 14, 50, first, IdentityBlockIndex);
     EXPECT_EQ(first, 0);
     ExpectWholeCells(0, 50);
-    EXPECT_EQ(BlockScrollDelay(), 0) << "two cells do not calibrate";
+    EXPECT_EQ(BlockScrollDelay(), delayBefore) << "two cells do not calibrate";
 }
 
-TEST(ScrollBlockRowTest, AHoldScrollsUntilLetGoAndSlowsAFastMachine) {
+int16_t FiftyBlocks(int16_t entry) { return static_cast<int16_t>(entry % 50); }
+
+TEST(ScrollBlockRowTest, AHoldScrollsUntilLetGoAndSettlesAtElevenCellsInSevenTicks) {
     ASSERT_TRUE(probe::MouseSession("press left\nwait 3000\nrelease\nwait 1000\n"));
     SetGraphicsMode();
     TestSet t(50);
+    // 1000 entries, so that the cells scrolled can be counted from `first`.
     int16_t first = 0;
     int16_t x = 0, y = 0, b = 0;
     while (b == 0) GetPointerState(&x, &y, &b);
     const uint16_t delayBefore = BlockScrollDelay();
-    ScrollBlockRow(t.set, 4, 20, 175, 14, 50, first, IdentityBlockIndex);
+    ScrollBlockRow(t.set, 4, 20, 175, 14, 1000, first, FiftyBlocks);
     GetPointerState(&x, &y, &b);
     EXPECT_EQ(b, 0) << "scrolled until the button was let go";
-    EXPECT_NE(first, 49) << "more than one cell";
-    ExpectWholeCells(first, 50);
-    // The headless machine is fast: with no delay, 11 cells take far less
-    // than 7 ticks, so the delay grows by one after each 11 cells.
-    EXPECT_GT(BlockScrollDelay(), delayBefore);
-    EXPECT_LE(BlockScrollDelay(), delayBefore + 20);
+    const int cells = 1000 - first;
+    EXPECT_GT(cells, 77);
+    ExpectWholeCells(first % 50, 50);
+    // The headless machine is fast: the delay grows by 1 ms after every 11
+    // cells that took less than 7 ticks, and no faster, until 11 cells of
+    // five frames take 7 ticks: 7 ms a frame.
+    EXPECT_LE(BlockScrollDelay() - delayBefore, cells / 11);
+    EXPECT_EQ(BlockScrollDelay(), 7);
 }
 
 TEST(ScrollBlockRowTest, MovingThePointerEndsAHold) {
