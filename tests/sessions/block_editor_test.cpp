@@ -221,6 +221,32 @@ TEST_F(BlockEditorSession, TheColourBarAndStepsEndAt254ForBackgroundBlocks) {
     EXPECT_EQ(Shot("back.png").Pixel(130, 40), Colour(254));
 }
 
+TEST_F(BlockEditorSession, AColourBoxStepsUntilAColourOnTheScreenIsClicked) {
+    const SessionResult r = Run(kEnterEditor +
+                                "click 70 10\n"              // left colour 40
+                                "click 135 45\n"             // the left box starts stepping
+                                "move 100 100\nwait 2000\n"
+                                "screenshot stepping.png\n"
+                                "click 130 10\n"             // a colour of the bar: 100
+                                "screenshot picked.png\n"
+                                "click 165 45\n"             // the right box, then the left box
+                                "click 135 45\n"
+                                "screenshot copied.png\n"
+                                "key Esc\nwait 1200\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    // About 15 colours a second: two seconds and the clicks' ticks later
+    // the box shows one of the colours 40 + 28 .. 40 + 36.
+    const uint32_t shown = Shot("stepping.png").Pixel(125, 40);
+    int steps = -1;
+    for (int n = 0; n <= 60; ++n) {
+        if (shown == Colour(40 + n)) steps = n;
+    }
+    EXPECT_GE(steps, 28);
+    EXPECT_LE(steps, 36);
+    EXPECT_EQ(Shot("picked.png").Pixel(125, 40), Colour(100));
+    EXPECT_EQ(Shot("copied.png").Pixel(170, 40), Colour(100));
+}
+
 TEST_F(BlockEditorSession, MonsterBlocksReach255ShownAsClear) {
     const SessionResult r = Run("key Down\nkey Enter\nkey Down\nkey Enter\nwait 2500\n"  // New Block Set: monsters
                                 "key Down\nkey Enter\nwait 600\n"                       // Edit Chosen Blocks
