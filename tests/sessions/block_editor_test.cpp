@@ -344,6 +344,30 @@ TEST_F(BlockEditorSession, TwoBlocksThatChangeIntoEachOtherSwapEveryNineTicks) {
     EXPECT_EQ(Shot("off.png").Pixel(246, 84), Colour(60));
 }
 
+TEST_F(BlockEditorSession, ReferencesOutsideTheSetAreNeverFollowed) {
+    // A character set (50 blocks) whose block 0 names block 200, block 1
+    // block 120 and block 2 block 49 changes into block 150 (the scratch
+    // record's number), each every tick.
+    std::vector<uint8_t> fixture = FixtureSet(50, {{0, 10}, {1, 11}, {2, 12}, {49, 19}});
+    const uint8_t to[3] = {200, 120, 49};
+    for (int b = 0; b < 3; ++b) fixture[420 * b + 411] = to[b], fixture[420 * b + 412] = 1;
+    fixture[420 * 49 + 411] = 150, fixture[420 * 49 + 412] = 1;
+    WriteBytes(area + "/odd.cbl", fixture);
+    const SessionResult r = Run("key Enter\nkey Down\nkey Down\nkey Enter\ntype odd.cbl\nkey Enter\n"
+                                "key Down\nkey Enter\nwait 600\n" +
+                                Drag(StripCell(1), TestCell(1, 0)) + Drag(StripCell(2), TestCell(2, 0)) +
+                                "click 140 150\nwait 1000\nscreenshot playing.png\n" + LeaveSaveAndQuit());
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const Picture shot = Shot("playing.png");
+    EXPECT_EQ(shot.Pixel(196 + 5, 34 + 5), Colour(10));
+    EXPECT_EQ(shot.Pixel(216 + 5, 34 + 5), Colour(11));
+    const uint32_t chain = shot.Pixel(236 + 5, 34 + 5);  // 2 -> 49, which goes nowhere
+    EXPECT_TRUE(chain == Colour(12) || chain == Colour(19));
+    const std::vector<uint8_t> saved = Saved("odd.cbl");
+    ASSERT_EQ(saved.size(), 21000u);
+    EXPECT_EQ(saved, fixture) << "nothing changed, the references kept as read";
+}
+
 TEST_F(BlockEditorSession, HelpShowsTheHelpScreenAndComesBack) {
     const SessionResult r = Run(kEnterEditor + "click 140 115\ntextdump help.txt\nkey Space\nwait 600\n"
                                 "screenshot back.png\nkey Esc\nwait 1200\nkey Esc\n");
