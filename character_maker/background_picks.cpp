@@ -24,7 +24,8 @@ bool Inside(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high
 }  // namespace
 
 bool LoadBackgroundPicks(BackgroundPicks& picks, int records) {
-    picks.buffer.reset(new (std::nothrow) BlockRecord[records]);
+    // Zeroed: records a short file does not reach show as empty blocks.
+    picks.buffer.reset(new (std::nothrow) BlockRecord[records]());
     if (!picks.buffer) {
         MessageBox("NOT ENOUGH MEMORY!", "  (M)enu", kAnswerWait);
         return false;
