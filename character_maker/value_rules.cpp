@@ -56,12 +56,12 @@ bool ReadDecimal(const char* text, int32_t* value) {
         ++p;
     }
     if (*p < '0' || *p > '9') return false;
-    int32_t n = 0;
+    int64_t n = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        if (n < kDecimalLimit) n = n * 10 + (*p - '0');
+        n = n * 10 + (*p - '0');
         if (n > kDecimalLimit) n = kDecimalLimit;
     }
-    *value = negative ? -n : n;
+    *value = static_cast<int32_t>(negative ? -n : n);
     return true;
 }
 
