@@ -330,7 +330,8 @@ bool HandlePointer(int16_t x, int16_t y, int16_t buttons) {
         break;
     case kAreaColourBar:
         if (down && (buttons & 3)) {
-            const bool same = Drawing.lastArea == kAreaColourBar && x == Drawing.lastX && buttons == Drawing.lastButtons;
+            const bool same =
+                Drawing.lastArea == kAreaColourBar && x == Drawing.lastX && buttons == Drawing.lastButtons;
             if (!same) {
                 Tools.colours[(buttons & 3) - 1] = static_cast<uint8_t>(x - Area(kAreaColourBar).x1);
                 DrawColourDisplay();

@@ -132,7 +132,8 @@ void DrawToolIcon(int16_t tool, bool selected) {
     if (tool < 0 || tool >= kToolCount) return;
     const int16_t x = S16(Area(kAreaToolRow).x1 + kToolPitch * tool);
     const int16_t y = S16(Area(kAreaToolRow).y1 + (selected ? 1 : 0));
-    DrawIcon(x, y, kToolIcons[tool].data(), 9, 9, selected ? Drawing.designer->selected_icons : Drawing.designer->rest_icons, 0);
+    const uint8_t* table = selected ? Drawing.designer->selected_icons : Drawing.designer->rest_icons;
+    DrawIcon(x, y, kToolIcons[tool].data(), 9, 9, table, 0);
 }
 
 void DrawCommandIcon(int16_t command, bool selected) {

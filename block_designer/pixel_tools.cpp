@@ -145,15 +145,17 @@ bool ShapeDrawn() {
 
 void FloodFrom(uint8_t* pixels, int x, int y, int16_t block, uint8_t target) {
     SetBlockPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), block, kPixelDraw);
-    if (y + 1 <= kBlockSide - 1 && pixels[(y + 1) * kBlockSide + x] == target) FloodFrom(pixels, x, y + 1, block, target);
-    if (y - 1 >= 0 && pixels[(y - 1) * kBlockSide + x] == target) FloodFrom(pixels, x, y - 1, block, target);
-    if (x + 1 <= kBlockSide - 1 && pixels[y * kBlockSide + x + 1] == target) FloodFrom(pixels, x + 1, y, block, target);
-    if (x - 1 >= 0 && pixels[y * kBlockSide + x - 1] == target) FloodFrom(pixels, x - 1, y, block, target);
+    auto still = [&](int px, int py) { return pixels[py * kBlockSide + px] == target; };
+    if (y + 1 <= kBlockSide - 1 && still(x, y + 1)) FloodFrom(pixels, x, y + 1, block, target);
+    if (y - 1 >= 0 && still(x, y - 1)) FloodFrom(pixels, x, y - 1, block, target);
+    if (x + 1 <= kBlockSide - 1 && still(x + 1, y)) FloodFrom(pixels, x + 1, y, block, target);
+    if (x - 1 >= 0 && still(x - 1, y)) FloodFrom(pixels, x - 1, y, block, target);
 }
 
-// A shape in progress follows a transform: its anchor moves as its pixel.
-void MoveAnchor(int16_t x, int16_t y) {
-    if (Tools.anchorX < 0) return;
+// A shape in progress follows a transform of its block: its anchor moves as
+// its pixel. A transform of another block leaves it where it is.
+void MoveAnchor(int16_t block, int16_t x, int16_t y) {
+    if (Tools.anchorX < 0 || block != Tools.currentBlock) return;
     Tools.anchorX = x;
     Tools.anchorY = y;
 }
@@ -260,7 +262,8 @@ void ScrollBlockPixels(int16_t direction, int16_t block) {
     for (int y = 0; y < kBlockSide; ++y) {
         for (int x = 0; x < kBlockSide; ++x) pixels[y * kBlockSide + x] = old[Wrap(y + sy) * kBlockSide + Wrap(x + sx)];
     }
-    MoveAnchor(static_cast<int16_t>(Wrap(Tools.anchorX - sx)), static_cast<int16_t>(Wrap(Tools.anchorY - sy)));
+    MoveAnchor(block, static_cast<int16_t>(Wrap(Tools.anchorX - sx)),
+               static_cast<int16_t>(Wrap(Tools.anchorY - sy)));
 }
 
 void RotateBlock(int16_t block) {
@@ -268,10 +271,12 @@ void RotateBlock(int16_t block) {
     uint8_t* scratch = BlockPixels(Tools.set ? Tools.set->block_count : -1);
     if (!pixels || !scratch || pixels == scratch) return;
     for (int y = 0; y < kBlockSide; ++y) {
-        for (int x = 0; x < kBlockSide; ++x) scratch[y * kBlockSide + x] = pixels[x * kBlockSide + (kBlockSide - 1 - y)];
+        for (int x = 0; x < kBlockSide; ++x) {
+            scratch[y * kBlockSide + x] = pixels[x * kBlockSide + (kBlockSide - 1 - y)];
+        }
     }
     std::memcpy(pixels, scratch, kBlockPixels);
-    MoveAnchor(Tools.anchorY, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorX));
+    MoveAnchor(block, Tools.anchorY, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorX));
 }
 
 void MirrorBlock(int16_t block) {
@@ -286,7 +291,7 @@ void MirrorBlock(int16_t block) {
             b = t;
         }
     }
-    MoveAnchor(static_cast<int16_t>(kBlockSide - 1 - Tools.anchorX), Tools.anchorY);
+    MoveAnchor(block, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorX), Tools.anchorY);
 }
 
 void FlipBlock(int16_t block) {
@@ -300,7 +305,7 @@ void FlipBlock(int16_t block) {
         std::memcpy(a, b, kBlockSide);
         std::memcpy(b, row, kBlockSide);
     }
-    MoveAnchor(Tools.anchorX, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorY));
+    MoveAnchor(block, Tools.anchorX, static_cast<int16_t>(kBlockSide - 1 - Tools.anchorY));
 }
 
 void FillBlock(int16_t block, uint8_t colour) {

@@ -291,6 +291,15 @@ TEST_F(PixelToolsTest, TheAnchorOfAShapeInProgressFollowsATransform) {
     EXPECT_EQ((Pixel{Tools.anchorX, Tools.anchorY}), (Pixel{0, 19}));
 }
 
+TEST_F(PixelToolsTest, TheAnchorStaysWhenAnotherBlockIsTransformed) {
+    Tools.tool = kToolLine;
+    StartShape(2, 1);
+    RotateBlock(3);
+    FlipBlock(8);
+    ScrollBlockPixels(kScrollUp, 9);
+    EXPECT_EQ((Pixel{Tools.anchorX, Tools.anchorY}), (Pixel{2, 1}));
+}
+
 TEST_F(PixelToolsTest, AKeyTakesTheShapeBackAndRedrawsItFromTheMovedAnchor) {
     Shape(kToolLine, 0, 0, 3, 0);
     SavedFlag = 1;
