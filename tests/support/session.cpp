@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,14 +19,34 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The work areas this test program made. They are removed when it ends and
+// every test passed; after a failure they stay for a look at what the
+// program left.
+struct MadeWorkAreas {
+    std::vector<std::string> folders;
+    ~MadeWorkAreas() {
+        const ::testing::UnitTest* tests = ::testing::UnitTest::GetInstance();
+        if (tests == nullptr || !tests->Passed()) return;
+        std::error_code ignored;
+        for (const std::string& folder : folders) fs::remove_all(folder, ignored);
+    }
+};
+MadeWorkAreas madeWorkAreas;
+
+}  // namespace
+
 std::string MakeWorkArea() {
     std::string pattern = (fs::temp_directory_path() / "vortale-session-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    madeWorkAreas.folders.push_back(pattern);
     return pattern;
 }
 

@@ -14,6 +14,8 @@ struct SessionResult {
 };
 
 // A fresh empty folder; drive C: of the program and its working directory.
+// Removed when the test program ends with every test passed (kept after a
+// failure).
 std::string MakeWorkArea();
 // Runs build/bin/<program> with VORTALE_SCRIPT holding `script`, in
 // `workArea` (also drive C:). `args` follow the program name; by default the
