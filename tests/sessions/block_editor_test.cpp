@@ -165,6 +165,23 @@ TEST_F(BlockEditorSession, AShortClickWithTheLineToolDrawsNothingButCountsAsACha
     EXPECT_EQ(BlockPixels(Saved("line.bbl"), 0), std::vector<uint8_t>(400, 0));
 }
 
+TEST_F(BlockEditorSession, BothButtonsDrawInAThirdColourTheBoxesNeverShow) {
+    const SessionResult r = Run(kEnterEditor + "click 70 10\nclick 90 10 right\nclick 107 10 both\n" +
+                                "screenshot boxes.png\n"
+                                "click " + At(2, 2) + " both\n"
+                                "click " + At(3, 2) + " left\n"
+                                "click " + At(4, 2) + " right\n" + LeaveSaveAndQuit("both"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const std::vector<uint8_t> saved = Saved("both.bbl");
+    ASSERT_EQ(saved.size(), 63000u);
+    EXPECT_EQ(saved[20 * 2 + 2], 77);
+    EXPECT_EQ(saved[20 * 2 + 3], 40);
+    EXPECT_EQ(saved[20 * 2 + 4], 60);
+    const Picture boxes = Shot("boxes.png");
+    EXPECT_EQ(boxes.Pixel(125, 40), Colour(40));
+    EXPECT_EQ(boxes.Pixel(170, 40), Colour(60));
+}
+
 TEST_F(BlockEditorSession, KeysActOnTheBlockUnderThePointer) {
     // Blocks 0..4 each with one marked pixel at (3, 1) on a plain picture.
     std::vector<uint8_t> fixture = FixtureSet(150, {{0, 10}, {1, 11}, {2, 12}, {3, 13}, {4, 14}});

@@ -216,6 +216,11 @@ TEST_F(PixelToolsTest, FloodFillStopsAtOtherColoursAndChangesNothingInItsOwnColo
     g_shown.clear();
     FloodFillBlock(3, 3, 7);  // already the drawing colour
     EXPECT_TRUE(g_shown.empty());
+    SavedFlag = 1;
+    Tools.tool = kToolFloodFill;
+    StartShape(3, 3);
+    EXPECT_TRUE(g_shown.empty());
+    EXPECT_EQ(SavedFlag, 0) << "a fill that changes nothing still counts as a change";
 }
 
 TEST_F(PixelToolsTest, TransformsMoveThePixels) {
