@@ -207,6 +207,30 @@ TEST_F(GameEditor, AClickOnASceneOpensItsMenuWhichSaysItIsNotThereYet) {
     EXPECT_EQ(Shot("again.png").Pixel(157, 36), kFixed);
 }
 
+TEST_F(GameEditor, WithASceneSelectedAClickOnAnotherOpensItsMenuInstead) {
+    const SessionResult r = Run(kEnterEditor + "click 100 100\n" + kSelectTool +
+                                "click 100 100\nclick 159 38\ntextdump menu.txt\nkey c\nwait 1500\n"
+                                "move 300 60\nscreenshot again.png\nclick 25 8\nkey Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_NE(ReadTextDump(area + "/menu.txt").Row(8).find("The scene menus are not available yet."), std::string::npos);
+    const Picture again = Shot("again.png");
+    EXPECT_EQ(again.Pixel(98, 98), kSelected);  // still the selection
+    EXPECT_EQ(again.Pixel(157, 36), kFixed);
+}
+
+TEST_F(GameEditor, ADragEndingOnTheFieldMarksTheGameChangedAndMenuReleasedOutsideDoesNothing) {
+    const SessionResult r = Run(kEnterEditor +
+                                "move 159 38\npress right\nmove 159 60\nrelease\n"  // the title screen moved
+                                "move 25 8\npress left\nmove 120 12\nrelease\n"      // MENU let go elsewhere
+                                "move 300 60\nscreenshot still.png\n"
+                                "click 25 8\nkey Esc\ntextdump question.txt\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const Picture still = Shot("still.png");
+    EXPECT_EQ(still.Pixel(157, 58), kFixed);
+    EXPECT_EQ(still.Pixel(157, 36), kField);
+    EXPECT_NE(ReadTextDump(area + "/question.txt").Row(8).find("Forget unsaved changes?"), std::string::npos);
+}
+
 TEST_F(GameEditor, HelpShowsItsPageAndComesBackToTheScreen) {
     const SessionResult r = Run(kEnterEditor + "click 100 100\nclick 65 8\ntextdump help.txt\nkey x\nwait 1500\n"
                                 "move 300 60\nscreenshot back.png\nclick 25 8\nkey Esc\nkey y\n");

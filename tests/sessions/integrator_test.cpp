@@ -212,6 +212,19 @@ TEST_F(Integrator, ChoosingAGameLoadsItAndCancellingLeavesANewGame) {
     EXPECT_EQ(Get16(empty, 256), 2);
 }
 
+TEST_F(Integrator, SavingCutsTheNameAtItsFirstDotEvenInAFolderName) {
+    fs::create_directories(At("v1.0"));
+    WriteBytes(At("v1.0/caves.gam"), GameWithALevel());
+    const SessionResult r = Run(
+        "key Enter\ntype v1.0\\caves.gam\nkey Enter\n"
+        "key Down\nkey Enter\n"
+        "textdump savename.txt\n"
+        "key Esc\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const TextDump d = Dump("savename.txt");
+    EXPECT_NE(d.Row(7).find("Save game as:v1 "), std::string::npos) << d.Row(7);
+}
+
 TEST_F(Integrator, ADamagedGameIsKeptAndTheUserIsTold) {
     std::vector<uint8_t> cut = GameWithALevel();
     cut.resize(Record(2) + 50);
