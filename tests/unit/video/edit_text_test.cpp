@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/common/machine.h"
-#include "platform/common/test_support.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "tests/support/fixture.h"
 #include "video/draw.h"
 #include "video/widgets.h"
 
@@ -18,14 +17,11 @@ namespace {
 constexpr int16_t kX = 100, kY = 50;
 constexpr int16_t kInk = 14, kPaper = 19;
 
-class EditTextTest : public ::testing::Test {
+// A cleared mode-13h screen, no XOR drawing, the 8x8 font; the keys come
+// from the script given to Start.
+class EditTextTest : public probe::SuiteTest {
 protected:
-    void Start(const char* script) {
-        StartHeadlessSession(script);
-        std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
-        FontPointer = GetRomFont8x8();
-        XorDrawMode = 0;
-    }
+    static void Start(const char* script) { probe::Session(script); }
     // True when the cell at column `cell` shows the glyph in ink and nothing
     // else but paper or the untouched background.
     static bool CellShows(int cell, char ch) {
