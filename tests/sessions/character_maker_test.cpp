@@ -117,6 +117,25 @@ TEST_F(CharacterMaker, ChooseLoadsASetAndResetsTheSpecialCounters) {
     }
 }
 
+TEST_F(CharacterMaker, UnsavedChangesAreAskedAboutAndSetsAreDeleted) {
+    WriteBytes(At("old.chr"), Bytes(kSetSize, 0));
+    const SessionResult r = Run(kToSequenceMenu + "key Down\nkey Enter\ntype 9\nkey Enter\nkey Esc\n" +
+                                Keys("Up", 6) + "key Enter\n"  // Choose a Character Set
+                                "textdump forget.txt\n"
+                                "key n\n"
+                                "textdump kept.txt\n"
+                                "key Down\nkey Enter\n"       // Delete Character Set
+                                "textdump delete.txt\n"
+                                "type old.chr\nkey Enter\n"
+                                "key d\nwait 3000\n"
+                                "key Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_NE(Dump("forget.txt").Row(8).find("Forget unsaved changes?"), std::string::npos);
+    EXPECT_EQ(Dump("kept.txt").Attr(31, 14), 0x2F);  // Save Character Set is next
+    EXPECT_NE(Dump("delete.txt").Row(10).find("Delete which character set: "), std::string::npos);
+    EXPECT_FALSE(FileExists(At("old.chr")));
+}
+
 TEST_F(CharacterMaker, SequenceMenuShowsBothColumns) {
     Bytes set(kSetSize);
     // Keys of several kinds, hit points, lives and money.

@@ -40,8 +40,9 @@ TEST(ScriptParsing, EveryCommandWithCommentsAndBlankLines) {
         "stick 100 200 3\n"
         "wait 250\n"
         "screenshot out.png\n"
-        "textdump out.txt\n");
-    ASSERT_EQ(steps.size(), 18u);
+        "textdump out.txt\n"
+        "sounddump out.wav\n");
+    ASSERT_EQ(steps.size(), 19u);
     EXPECT_EQ(steps[0].keyWord, 0x1C0D);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[1].keyWord, 0x4838);
@@ -70,6 +71,8 @@ TEST(ScriptParsing, EveryCommandWithCommentsAndBlankLines) {
     EXPECT_EQ(steps[16].file, "out.png");
     EXPECT_EQ(steps[17].action, ScriptAction::Textdump);
     EXPECT_EQ(steps[17].file, "out.txt");
+    EXPECT_EQ(steps[18].action, ScriptAction::Sounddump);
+    EXPECT_EQ(steps[18].file, "out.wav");
 }
 
 TEST(ScriptParsing, ErrorsNameTheLineAndWhatIsWrong) {
