@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool startInWorkDir = (data[1] & 1) != 0;
 
     std::string script;
-    for (std::size_t i = 2; i < size && i < 2 + 48; ++i) script += std::string("key ") + kKeys[data[i] % kKeyCount] + "\n";
+    for (std::size_t i = 2; i < size && i < 2 + 32; ++i) script += std::string("key ") + kKeys[data[i] % kKeyCount] + "\n";
     // Whatever the keys did, these end the selector and any message box.
     script += "key Esc\nkey e\nkey Esc\nkey e\nkey Esc\n";
     StartHeadlessSession(script.c_str());

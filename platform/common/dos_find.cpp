@@ -102,12 +102,9 @@ Search& NewSearch() {
     return *chosen;
 }
 
-// The attributes DOS would give an entry of the drive (`relative` below its
-// folder); false for entries DOS has no kind for (devices, sockets, broken
-// links, links out of the drive).
-bool EntryOf(const std::string& relative, const std::string& dosName, FoundEntry* entry) {
-    struct stat info {};
-    if (!StatBeneath(DosDriveRoot(), relative, &info)) return false;
+// The attributes DOS would give an entry of the drive whose host attributes
+// are `info`; false for entries DOS has no kind for (devices, sockets).
+bool EntryOf(const struct stat& info, const std::string& dosName, FoundEntry* entry) {
     entry->name = dosName;
     if (S_ISDIR(info.st_mode)) {
         entry->attrib = kDosAttrDirectory;
@@ -131,9 +128,19 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
     const std::string patternFcb = FcbForm(resolved.name);
 
     std::vector<FoundEntry> found;
-    const auto consider = [&](const std::string& relative, const std::string& dosName) {
+    // An entry of the drive (`relative` below its folder): its host
+    // attributes are `known`, or are looked up following links only inside
+    // the drive (a broken link, or one out of the drive, is no entry).
+    const auto consider = [&](const std::string& relative, const std::string& dosName, const struct stat* known) {
+        if (!Matches(patternFcb, FcbForm(dosName))) return;
+        struct stat info {};
+        if (known != nullptr) {
+            info = *known;
+        } else if (!StatBeneath(DosDriveRoot(), relative, &info)) {
+            return;
+        }
         FoundEntry entry;
-        if (!EntryOf(relative, dosName, &entry) || !Matches(patternFcb, FcbForm(dosName))) return;
+        if (!EntryOf(info, dosName, &entry)) return;
         // Normal and archive files always; directories, read-only, hidden
         // and system entries only when asked for.
         const uint8_t special = kDosAttrDirectory | kDosAttrReadOnly | kDosAttrHidden | kDosAttrSystem;
@@ -144,8 +151,8 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
     const std::string& folder = resolved.relativeDirectory;
     if (!folder.empty()) {
         const size_t slash = folder.find_last_of('/');
-        consider(folder, ".");
-        consider(slash == std::string::npos ? std::string() : folder.substr(0, slash), "..");
+        consider(folder, ".", nullptr);
+        consider(slash == std::string::npos ? std::string() : folder.substr(0, slash), "..", nullptr);
     }
     {
         std::vector<FoundEntry> dotEntries;
@@ -160,7 +167,12 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
             const std::string hostName = item->d_name;
             std::string dosName;
             if (!DosNameOfHostEntry(hostName, &dosName)) continue;  // DOS does not see it
-            consider(folder.empty() ? hostName : folder + "/" + hostName, dosName);
+            // An entry that is no link lies in the folder opened beneath
+            // the drive: its own attributes serve; a link is followed.
+            struct stat info {};
+            const bool plain = fstatat(dirfd(listing), item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               !S_ISLNK(info.st_mode);
+            consider(folder.empty() ? hostName : folder + "/" + hostName, dosName, plain ? &info : nullptr);
         }
         if (listing != nullptr) closedir(listing);
         // Host order is arbitrary; DOS order is fixed, so sort by name. Of
