@@ -9,14 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PaletteDesigner : ::testing::Test {
-    std::string area = MakeWorkArea();
-    void TearDown() override { fs::remove_all(area); }
-    SessionResult Run(const std::string& script, const std::vector<std::pair<std::string, std::string>>& env = {}) {
-        return RunSession("palette_designer", area, script, {"wIsP"}, env);
-    }
-    TextDump Dump(const std::string& name) { return ReadTextDump(area + "/" + name); }
-    std::string At(const std::string& name) { return area + "/" + name; }
+struct PaletteDesigner : ProgramSession {
+    PaletteDesigner() : ProgramSession("palette_designer") {}
 };
 
 std::vector<uint8_t> Entry(const std::vector<uint8_t>& palette, int n) {

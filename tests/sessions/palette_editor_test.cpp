@@ -67,14 +67,11 @@ std::string SaveAndQuit(const std::string& name) {
     return "key Enter\ntype " + name + "\nkey Enter\nkey Enter\n";
 }
 
-struct PaletteEditorSession : ::testing::Test {
-    std::string area = MakeWorkArea();
+struct PaletteEditorSession : ProgramSession {
+    PaletteEditorSession() : ProgramSession("palette_designer") {}
     std::vector<uint8_t> start = TestPalette();
-    void SetUp() override { WriteBytes(area + "/default.pal", start); }
-    void TearDown() override { fs::remove_all(area); }
-    SessionResult Run(const std::string& script) { return RunSession("palette_designer", area, script); }
-    Picture Shot(const std::string& name) { return ReadPng(area + "/" + name); }
-    std::vector<uint8_t> Saved(const std::string& name) { return ReadBytes(area + "/" + name + ".pal"); }
+    void SetUp() override { WriteBytes(At("default.pal"), start); }
+    std::vector<uint8_t> Saved(const std::string& name) { return ReadBytes(At(name + ".pal")); }
 };
 
 // True when any pixel of the 8x8 text cell at (x, y) has the colour.

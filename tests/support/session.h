@@ -2,7 +2,10 @@
 // fresh work area, and reads back what it left: exit code, standard error,
 // text dumps, screenshots and files.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,3 +52,33 @@ Picture ReadPng(const std::string& path);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool FileExists(const std::string& path);
+
+// Base of a group of session tests of one program: each test gets a fresh
+// work area, removed after it, and runs the program there with the
+// launcher token.
+//   struct PaletteDesigner : ProgramSession {
+//       PaletteDesigner() : ProgramSession("palette_designer") {}
+//   };
+class ProgramSession : public ::testing::Test {
+protected:
+    explicit ProgramSession(std::string program) : program_(std::move(program)) {}
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(area, ignored);
+    }
+
+    // Runs the program on `script`; `env` adds environment variables.
+    SessionResult Run(const std::string& script, const std::vector<std::pair<std::string, std::string>>& env = {},
+                      long long fileSizeLimit = -1) const {
+        return RunSession(program_, area, script, {"wIsP"}, env, fileSizeLimit);
+    }
+    // A file of the work area, by its name there.
+    std::string At(const std::string& name) const { return area + "/" + name; }
+    TextDump Dump(const std::string& name) const { return ReadTextDump(At(name)); }
+    Picture Shot(const std::string& name) const { return ReadPng(At(name)); }
+
+    std::string area = MakeWorkArea();
+
+private:
+    std::string program_;
+};
