@@ -526,6 +526,41 @@ TEST_F(CharacterMaker, TieToObjectsAndTheInitialInventory) {
     EXPECT_EQ(set[Seq(6) + 173], 1);
 }
 
+TEST_F(CharacterMaker, OutOfRangeValuesFromAFileAreShownSafely) {
+    Bytes set(kSetSize, 0);
+    set[3714] = 250;                  // an inventory slot beyond the set
+    set[3715] = 150;
+    set[Seq(5) + 172] = 200;          // a sound beyond the set
+    set[Seq(5) + 174] = 220;          // an object beyond the set
+    set[Seq(5) + 170] = 0xFF;         // key word FFFFh
+    set[Seq(5) + 171] = 0xFF;
+    WriteBytes(At("odd.chr"), set);
+    WriteBytes(At("back.bbl"), BackgroundSet());
+    const SessionResult r = Run("key Enter\ntype odd.chr\nkey Enter\n"
+                                "key Down\nkey Down\nkey Down\nkey Enter\n" + Keys("Down", 10) +
+                                "textdump menu.txt\n"
+                                "key Enter\n"
+                                "textdump options.txt\n"
+                                "key Enter\nkey Enter\nwait 500\n"   // the sound prompt, kept as it was
+                                + Keys("Down", 6) + "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
+                                "screenshot tie.png\n"
+                                "click 180 105\n"
+                                "key Esc\n" + Keys("Up", 6) + "key Enter\n" + Keys("Up", 4) +
+                                "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
+                                "screenshot inventory.png\n"
+                                "click 240 100\n"
+                                "key Esc\nkey Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Dump("menu.txt").Text(4, 15, 33), "Key for sequence  1:  '\u00a0'        ");
+    EXPECT_EQ(Dump("options.txt").Text(10, 8, 18), " Add Sound (201)  ");
+    EXPECT_EQ(Dump("options.txt").Text(10, 15, 19), " Tie to Block (220)");
+    // Slot 0 (250) shows as a block of colour 0 (the standard palette's
+    // 0, 0, 2), not as the light border of an empty slot.
+    const Picture inventory = ReadPng(At("inventory.png"));
+    EXPECT_EQ(inventory.Pixel(85, 89), 0x000008u);
+    EXPECT_NE(inventory.Pixel(110, 89), 0x000008u);
+}
+
 // --- Sound -----------------------------------------------------------------
 
 std::vector<int16_t> ReadWav(const std::string& path) {
