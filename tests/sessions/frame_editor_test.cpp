@@ -368,6 +368,40 @@ TEST_F(FrameEditor, HelpShowsTheFrameEditorsPageAndComesBack) {
     EXPECT_NE(ReadTextDump(At("options.txt")).Row(12).find("Define Sequence"), std::string::npos);
 }
 
+TEST_F(FrameEditor, ClearingBlocksEndsTheSequenceAndTheStripScrollsAndMenuLeaves) {
+    // Three frames; on frame 2 the right button below the strip clears the
+    // lower block, so the sequence ends before it and the preview plays
+    // frame 1 alone. The left strip arrow brings block 49 in front; the
+    // left button below the strip clears frame 1's upper block.
+    std::string shots;
+    for (int i = 0; i < 12; ++i) shots += "wait 55\nscreenshot p" + std::to_string(i) + ".png\n";
+    const SessionResult r = Run(kOpen + Lower(1) + Upper(5) + DropAt(0, 0) + DropAt(10, 0) + DropAt(20, 0) +
+                                "key Left\nkey Left\n"
+                                "click 200 170 right\n"
+                                "key Left\nclick 200 170\n"
+                                "click 13 45\nwait 300\nscreenshot scrolled.png\n" + Lower(1) +
+                                "move 20 10\n" + shots +
+                                "click 198 15\ntextdump options.txt\nkey Esc\nkey Esc\nkey Enter\n" +
+                                Keys("Backspace", 40) + "type cleared\nkey Enter\nkey Enter\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_NE(ReadTextDump(At("options.txt")).Row(12).find("Define Sequence"), std::string::npos);
+    const Bytes set = Saved("cleared");
+    EXPECT_EQ(ReadFrame(set, 0).upper, 50);
+    EXPECT_EQ(ReadFrame(set, 0).lower, 0);  // the strip scrolled: cell 1 shows block 0
+    EXPECT_EQ(ReadFrame(set, 1).lower, 51);
+    EXPECT_EQ(ReadFrame(set, 1).upper, 5);
+    EXPECT_EQ(ReadFrame(set, 2).lower, 1);  // kept, but no longer in the sequence
+    EXPECT_EQ(ReadFrame(set, 2).dx, 20);
+    const Picture scrolled = Shot("scrolled.png");
+    EXPECT_NE(scrolled.Pixel(30, 50), scrolled.Pixel(50, 50));  // blocks 49 and 0
+    // Only frame 0 plays: its figure stays at the start of the well.
+    for (int i = 0; i < 12; ++i) {
+        const Picture p = Shot("p" + std::to_string(i) + ".png");
+        EXPECT_EQ(p.Pixel(210, 140), p.Pixel(50, 50)) << i;    // block 0, from the strip's cell 1
+        EXPECT_EQ(p.Pixel(226, 140), Black(p)) << i;
+    }
+}
+
 // Frame bytes: dx, dy, orientation, upper, lower, pause.
 void PutFrame(Bytes& set, int s, int i, int dx, int dy, int orientation, int upper, int lower, int pause) {
     const size_t at = static_cast<size_t>(s) * 185 + 17 * static_cast<size_t>(i);
