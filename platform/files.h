@@ -38,6 +38,10 @@ bool DosMakeDirectory(const char* path);
 // the drive.
 bool DosReplaceFile(const char* from, const char* to);
 
+// True when both paths name one existing file of the drive, however they
+// are spelt (case, drive letter, a dot folder, or two links to one file).
+bool DosSameFile(const char* first, const char* second);
+
 constexpr uint8_t kDosAttrReadOnly = 0x01;
 constexpr uint8_t kDosAttrHidden = 0x02;
 constexpr uint8_t kDosAttrSystem = 0x04;

@@ -231,6 +231,17 @@ bool DosMakeDirectory(const char* path) {
     return made;
 }
 
+bool DosSameFile(const char* first, const char* second) {
+    DosResolvedPath a;
+    DosResolvedPath b;
+    if (!ResolveDosPath(first, false, &a) || a.name.empty() || !a.exists) return false;
+    if (!ResolveDosPath(second, false, &b) || b.name.empty() || !b.exists) return false;
+    struct stat infoA {};
+    struct stat infoB {};
+    return StatBeneath(DosDriveRoot(), a.relative, &infoA) && StatBeneath(DosDriveRoot(), b.relative, &infoB) &&
+           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
 bool DosReplaceFile(const char* from, const char* to) {
     DosResolvedPath source;
     DosResolvedPath target;
