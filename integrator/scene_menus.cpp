@@ -124,9 +124,12 @@ void RunSceneMenu(SceneMenu& menu, int16_t scene) {
                 path[0] = '\0';
             if (path[0] != '\0') {
                 const int32_t offset = PoolAdd(ChosenFileName(path), Game.names);
-                // A pool too full for one more name leaves the slot as it was.
-                if (offset >= 0) record.files[item - 1] = static_cast<int16_t>(offset);
-                SavedFlag = 0;
+                if (offset >= 0) {
+                    record.files[item - 1] = static_cast<int16_t>(offset);
+                    SavedFlag = 0;
+                } else {
+                    MessageBox("The game holds too many file names to add this one.", "(C)ontinue", kAnswerWait);
+                }
             }
         }
         menu.current = static_cast<int16_t>(item + 1);
