@@ -196,23 +196,23 @@ TEST_F(GameEditor, ANameTypedIntoTheSelectedFieldIsSaved) {
     EXPECT_TRUE(ink);
 }
 
-TEST_F(GameEditor, AClickOnASceneOpensItsMenuWhichSaysItIsNotThereYet) {
-    const SessionResult r = Run(kEnterEditor + "click 159 38\ntextdump menu.txt\nkey c\nwait 1500\n"
+TEST_F(GameEditor, AClickOnASceneOpensItsMenuAndEscComesBack) {
+    const SessionResult r = Run(kEnterEditor + "click 159 38\ntextdump menu.txt\nkey Esc\nwait 1500\n"
                                 "move 300 60\nscreenshot again.png\nclick 25 8\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump d = ReadTextDump(area + "/menu.txt");
     bool said = false;
-    for (int y = 0; y < 25; ++y) said = said || d.Row(y).find("The scene menus are not available yet.") != std::string::npos;
+    for (int y = 0; y < 25; ++y) said = said || d.Row(y).find("Title Graphic") != std::string::npos;
     EXPECT_TRUE(said);
     EXPECT_EQ(Shot("again.png").Pixel(157, 36), kFixed);
 }
 
 TEST_F(GameEditor, WithASceneSelectedAClickOnAnotherOpensItsMenuInstead) {
     const SessionResult r = Run(kEnterEditor + "click 100 100\n" + kSelectTool +
-                                "click 100 100\nclick 159 38\ntextdump menu.txt\nkey c\nwait 1500\n"
+                                "click 100 100\nclick 159 38\ntextdump menu.txt\nkey Esc\nwait 1500\n"
                                 "move 300 60\nscreenshot again.png\nclick 25 8\nkey Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
-    EXPECT_NE(ReadTextDump(area + "/menu.txt").Row(8).find("The scene menus are not available yet."), std::string::npos);
+    EXPECT_NE(ReadTextDump(area + "/menu.txt").Row(5).find("Title Screen"), std::string::npos);
     const Picture again = Shot("again.png");
     EXPECT_EQ(again.Pixel(98, 98), kSelected);  // still the selection
     EXPECT_EQ(again.Pixel(157, 36), kFixed);
