@@ -15,6 +15,26 @@ namespace {
 
 bool forceFallback = false;
 
+long Openat2(int directory, const char* path, int flags, mode_t mode) {
+    open_how how {};
+    how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
+    how.mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    return syscall(SYS_openat2, directory, path, &how, sizeof how);
+}
+
+// Whether the kernel has openat2, asked once: a kernel before 5.6 answers
+// ENOSYS, and a sandbox that filters the call may answer EPERM.
+bool HaveOpenat2(int rootFd) {
+    static int known = -1;
+    if (known < 0) {
+        const long fd = Openat2(rootFd, ".", O_PATH | O_DIRECTORY, 0);
+        if (fd >= 0) close(static_cast<int>(fd));
+        known = fd >= 0 || (errno != ENOSYS && errno != EPERM) ? 1 : 0;
+    }
+    return known == 1;
+}
+
 // True when `path` (without links) is `root` or lies below it.
 bool Inside(const std::string& path, const std::string& root) {
     if (path == root) return true;
@@ -65,24 +85,18 @@ int FallbackOpen(const std::string& root, const std::string& relative, int flags
 void UseBeneathFallback(bool fallback) { forceFallback = fallback; }
 
 int OpenBeneath(const std::string& root, const std::string& relative, int flags, mode_t mode) {
-    if (!forceFallback) {
-        const int rootFd = open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (rootFd < 0) return -1;
-        open_how how {};
-        how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
-        how.mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0;
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-        const char* path = relative.empty() ? "." : relative.c_str();
-        const long fd = syscall(SYS_openat2, rootFd, path, &how, sizeof how);
-        const int error = errno;
+    if (forceFallback) return FallbackOpen(root, relative, flags, mode);
+    const int rootFd = open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0) return -1;
+    if (!HaveOpenat2(rootFd)) {
         close(rootFd);
-        if (fd >= 0) return static_cast<int>(fd);
-        if (error != ENOSYS) {
-            errno = error;
-            return -1;
-        }
+        return FallbackOpen(root, relative, flags, mode);
     }
-    return FallbackOpen(root, relative, flags, mode);
+    const long fd = Openat2(rootFd, relative.empty() ? "." : relative.c_str(), flags, mode);
+    const int error = errno;
+    close(rootFd);
+    errno = error;
+    return fd >= 0 ? static_cast<int>(fd) : -1;
 }
 
 bool StatBeneath(const std::string& root, const std::string& relative, struct stat* info) {

@@ -2,7 +2,8 @@
 // resolved inside the folder, symbolic links included: a link that leads
 // out of it (or any absolute link) makes the path fail as if it did not
 // exist. On Linux this is openat2 with RESOLVE_BENEATH; where the kernel
-// lacks it, the path is resolved with realpath and checked.
+// lacks it (or a sandbox refuses it), the path is resolved with realpath and
+// checked.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
