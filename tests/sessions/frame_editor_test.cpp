@@ -402,6 +402,26 @@ TEST_F(FrameEditor, ClearingBlocksEndsTheSequenceAndTheStripScrollsAndMenuLeaves
     }
 }
 
+TEST_F(FrameEditor, ThePreviewMovesTheEditedFrameByTheFigureAtThePointer) {
+    // Frame 1 stands 10 pixels right of frame 0; while it is edited with
+    // the figure held 20 pixels right of frame 0, the preview shows it
+    // there. Nothing is stored until a drop.
+    std::string shots;
+    for (int i = 0; i < 30; ++i) shots += "wait 55\nscreenshot p" + std::to_string(i) + ".png\n";
+    const SessionResult r = Run(kOpen + Lower(1) + DropAt(0, 0) + DropAt(10, 0) + "key Left\nmove 66 115\n" + shots +
+                                SaveAndQuit("live"));
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    int live = 0, stored = 0;
+    for (int i = 0; i < 30; ++i) {
+        const Picture p = Shot("p" + std::to_string(i) + ".png");
+        if (p.Pixel(240, 140) == BlockColour(p, 1)) ++live;     // frame 1 at 203 + 20
+        if (p.Pixel(214, 140) == BlockColour(p, 1) && p.Pixel(205, 140) == Black(p)) ++stored;  // at 203 + 10
+    }
+    EXPECT_GT(live, 5);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(ReadFrame(Saved("live"), 1).dx, 10);
+}
+
 // Frame bytes: dx, dy, orientation, upper, lower, pause.
 void PutFrame(Bytes& set, int s, int i, int dx, int dy, int orientation, int upper, int lower, int pause) {
     const size_t at = static_cast<size_t>(s) * 185 + 17 * static_cast<size_t>(i);
