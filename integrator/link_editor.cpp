@@ -63,8 +63,7 @@ void DrawView(int side) {
     const LinkSide& s = Sides[side];
     for (int16_t r = 0; r < kViewRows; ++r)
         for (int16_t c = 0; c < kViewColumns; ++c)
-            DrawBlock(CellX(side, c), CellY(side, r),
-                      BlockBitmap(s.blocks, MapBlock(s.map, s.scrollX + c, s.scrollY + r)));
+            DrawBlock(CellX(side, c), CellY(side, r), LinkCellBitmap(side, s.scrollX + c, s.scrollY + r));
 }
 
 // The place's column and row in its view, false when it is not shown.
@@ -86,8 +85,7 @@ void RemoveMarker(int side) {
     int16_t column = 0, row = 0;
     if (!PlaceInView(side, column, row)) return;
     const LinkSide& s = Sides[side];
-    DrawBlock(CellX(side, column), CellY(side, row),
-              BlockBitmap(s.blocks, MapBlock(s.map, s.scrollX + column, s.scrollY + row)));
+    DrawBlock(CellX(side, column), CellY(side, row), LinkCellBitmap(side, s.scrollX + column, s.scrollY + row));
 }
 
 // The row under a held button, kept to be put back when it is let go.
@@ -354,19 +352,14 @@ bool ReadBlocksAndMap(const SceneRecord& scene, LinkSide& side) {
 
 }  // namespace
 
-int16_t LinkEditor(int16_t scene, int16_t link) {
-    if (!IsShownScene(Game, scene) || link < 0 || link >= kLinksPerScene) return 0;
-    const int16_t target = Game.scenes[static_cast<std::size_t>(scene)].links[link].target;
-    if (!IsShownScene(Game, target)) return 0;
+LinkRead ReadLinkSides(int16_t scene, int16_t target) {
     const SceneRecord* records[2] = {&Game.scenes[static_cast<std::size_t>(scene)],
                                      &Game.scenes[static_cast<std::size_t>(target)]};
-    if (records[0]->kind == kSceneTitle && records[1]->kind == kSceneEnding) return 0;
-
     for (LinkSide& s : Sides) {
         s.records.reset(new (std::nothrow) BlockRecord[kBlockBufferRecords]);
         if (!s.records) {
-            for (LinkSide& t : Sides) t.records.reset();
-            return 0;
+            FreeLinkSides();
+            return LinkRead::NoMemory;
         }
         std::memset(static_cast<void*>(s.records.get()), 0, sizeof(BlockRecord) * kBlockBufferRecords);
         s.blocks.records = s.records.get();
@@ -374,8 +367,7 @@ int16_t LinkEditor(int16_t scene, int16_t link) {
         s.blocks.block_count = kMostBlocks;
         ClearLevelMap(s.map);
     }
-
-    bool readable = true;
+    LinkRead result = LinkRead::Read;
     for (int side = 0; side < 2; ++side) {
         const SceneRecord& own = *records[side];
         LinkSide& s = Sides[side];
@@ -386,15 +378,40 @@ int16_t LinkEditor(int16_t scene, int16_t link) {
         ReadDacAll(s.palette);
         if (own.kind == kSceneLevel) {
             ReadSlot(own, 0, kPaletteSize, s.palette);
-            if (!ReadBlocksAndMap(own, s)) readable = false;
+            if (!ReadBlocksAndMap(own, s)) result = LinkRead::Missing;
         } else {
             // The title screen and the ending have no map: the view shows
             // colour 0 in the other scene's palette.
             ReadSlot(*records[1 - side], 0, kPaletteSize, s.palette);
         }
     }
+    return result;
+}
 
-    if (readable) {
+void FreeLinkSides() {
+    for (LinkSide& s : Sides) {
+        s.records.reset();
+        s.blocks.records = nullptr;
+        s.blocks.capacity = 0;
+    }
+}
+
+const uint8_t* LinkSidePalette(int side) { return Sides[side].palette; }
+
+const uint8_t* LinkCellBitmap(int side, int32_t x, int32_t y) {
+    return BlockBitmap(Sides[side].blocks, MapBlock(Sides[side].map, x, y));
+}
+
+int16_t LinkEditor(int16_t scene, int16_t link) {
+    if (!IsShownScene(Game, scene) || link < 0 || link >= kLinksPerScene) return 0;
+    const int16_t target = Game.scenes[static_cast<std::size_t>(scene)].links[link].target;
+    if (!IsShownScene(Game, target)) return 0;
+    if (Game.scenes[static_cast<std::size_t>(scene)].kind == kSceneTitle &&
+        Game.scenes[static_cast<std::size_t>(target)].kind == kSceneEnding)
+        return 0;
+    const LinkRead read = ReadLinkSides(scene, target);
+    if (read == LinkRead::NoMemory) return 0;
+    if (read == LinkRead::Read) {
         WaitPointerRelease();
         ShowPointer(0);
         FillRect(0, 0, 320, 200, 0);
@@ -412,10 +429,6 @@ int16_t LinkEditor(int16_t scene, int16_t link) {
         ShowPointer(0);
         FillRect(0, 0, 320, 200, 0);
     }
-    for (LinkSide& s : Sides) {
-        s.records.reset();
-        s.blocks.records = nullptr;
-        s.blocks.capacity = 0;
-    }
+    FreeLinkSides();
     return 1;
 }
