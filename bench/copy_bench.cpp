@@ -7,7 +7,7 @@
 // destination's name. Each way several times, alternating; the best and
 // the median are reported in MB/s.
 //
-//   copy_bench [MB] [runs]
+//   copy_bench [MB] [runs] [buffer bytes, to try other sizes]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::fclose(f);
     std::system("sync");
 
-    const std::size_t buffer = CopyBufferSize(TryAllocate);
+    const std::size_t buffer = argc > 3 ? static_cast<std::size_t>(std::atol(argv[3])) : CopyBufferSize(TryAllocate);
     std::vector<double> ours, cp, cpSync;
     for (int run = 0; run < runs; ++run) {
         std::remove("cbours.fli");

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/video.h"
 #include "textui/prompts.h"
 #include "textui/text_screen.h"
 #include "textui/windows.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr std::size_t kFirstBufferTry = 64512;
 constexpr std::size_t kBufferStep = 512;
 constexpr std::size_t kSmallestBuffer = 1024;
+constexpr std::size_t kCallEvery = std::size_t{2} << 20;
 
 bool TryAllocate(std::size_t bytes) {
     std::unique_ptr<uint8_t[]> p(new (std::nothrow) uint8_t[bytes]);
@@ -35,16 +38,21 @@ std::string FolderOf(const char* path) {
     return cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
 }
 
-// Copies every byte of `in` to `out`.
-CopyOutcome CopyStream(std::FILE* in, std::FILE* out, uint8_t* buffer, std::size_t size) {
+}  // namespace
+
+CopyOutcome CopyThroughBuffer(std::FILE* in, std::FILE* out, uint8_t* buffer, std::size_t size, void (*between)()) {
+    std::size_t sinceCall = 0;
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, size, in);
         if (got > 0 && std::fwrite(buffer, 1, got, out) != got) return CopyOutcome::DiskFull;
+        sinceCall += got;
+        if (between != nullptr && sinceCall >= kCallEvery) {
+            between();
+            sinceCall = 0;
+        }
         if (got < size) return std::ferror(in) ? CopyOutcome::ReadFailed : CopyOutcome::Copied;
     }
 }
-
-}  // namespace
 
 std::size_t CopyBufferSize(bool (*allocate)(std::size_t bytes)) {
     for (std::size_t size = kFirstBufferTry - kBufferStep; size > kSmallestBuffer; size -= kBufferStep)
@@ -52,7 +60,8 @@ std::size_t CopyBufferSize(bool (*allocate)(std::size_t bytes)) {
     return 0;
 }
 
-CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes) {
+CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes,
+                           void (*between)()) {
     std::FILE* in = DosOpen(source, "rb");
     if (in == nullptr) return CopyOutcome::SourceMissing;
     if (DosSameFile(source, destination)) {
@@ -68,7 +77,17 @@ CopyOutcome CopyFileSafely(const char* source, const char* destination, std::siz
     }
     temporary.resize(temporary.find('\0'));
     std::unique_ptr<uint8_t[]> buffer(bufferBytes > 0 ? new (std::nothrow) uint8_t[bufferBytes] : nullptr);
-    CopyOutcome outcome = buffer ? CopyStream(in, out, buffer.get(), bufferBytes) : CopyOutcome::NoBuffer;
+    CopyOutcome outcome = CopyOutcome::NoBuffer;
+    if (buffer) {
+        // The host copies inside its kernel where it can (as cp does);
+        // otherwise the bytes go through the buffer.
+        switch (DosCopyFileData(in, out, between)) {
+        case 1: outcome = CopyOutcome::Copied; break;
+        case -1: outcome = CopyOutcome::DiskFull; break;
+        case -2: outcome = CopyOutcome::ReadFailed; break;
+        default: outcome = CopyThroughBuffer(in, out, buffer.get(), bufferBytes, between); break;
+        }
+    }
     std::fclose(in);
     // The data on the disk before the name: a full disk shows here at the
     // latest, and a crash leaves the old destination or the whole copy.
@@ -92,7 +111,13 @@ int16_t CopyIntoArea(const char* source, const char* destination) {
     WriteText(x, 10, WindowBackground + 4, " Copying...");
     WriteText(static_cast<int16_t>(x + 1), 12, WindowBackground + 14,
               source + (length > static_cast<std::size_t>(w - 4) ? length - static_cast<std::size_t>(w - 4) : 0));
-    const CopyOutcome outcome = CopyFileSafely(source, destination, CopyBufferSize(TryAllocate));
+    // On the screen before the copy starts, and the window kept answering
+    // while a big file is copied: a look at the keyboard every 2 MB or so
+    // (keys typed meanwhile stay in the buffer), far enough apart that the
+    // platform never takes the copy for a program idling in a poll loop.
+    WaitVerticalRetrace();
+    const CopyOutcome outcome =
+        CopyFileSafely(source, destination, CopyBufferSize(TryAllocate), [] { BiosKeyWaiting(); });
     switch (outcome) {
     case CopyOutcome::Copied:
     case CopyOutcome::SameFile:

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // How a copy ended.
 enum class CopyOutcome {
@@ -23,8 +24,15 @@ std::size_t CopyBufferSize(bool (*allocate)(std::size_t bytes));
 // Copies `source` to `destination` through a new temporary file in the
 // destination's folder that takes the destination's place only when every
 // byte is written and on the disk; on any failure the destination is as it
-// was and the temporary file gone. No message, no drawing.
-CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes);
+// was and the temporary file gone. No message, no drawing; `between`, when
+// given, is called after every 2 MB or so.
+CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes,
+                           void (*between)() = nullptr);
+
+// The copy where the host cannot copy inside its kernel: every byte of
+// `in` to `out` through `buffer` of `size` bytes, `between` called after
+// every 2 MB or so. Copied, DiskFull (a short write) or ReadFailed.
+CopyOutcome CopyThroughBuffer(std::FILE* in, std::FILE* out, uint8_t* buffer, std::size_t size, void (*between)());
 
 // Shows " Copying..." with the source path, copies, and on a failure says
 // why in a message box; on success the box stays up for a second. 1 when

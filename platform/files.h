@@ -42,6 +42,15 @@ bool DosReplaceFile(const char* from, const char* to);
 // are spelt (case, drive letter, a dot folder, or two links to one file).
 bool DosSameFile(const char* first, const char* second);
 
+// Copies what is left of `from` to `to` inside the host's kernel, without
+// passing the bytes through the program (both files just opened, nothing
+// read or written through the streams yet). 1 when every byte was copied;
+// 0 when the host cannot copy between these files and nothing was copied
+// (copy through a buffer then); -1 when a write failed (a full disk, the
+// file-size limit); -2 when a read failed. `between`, when given, is
+// called after every 2 MB.
+int DosCopyFileData(std::FILE* from, std::FILE* to, void (*between)() = nullptr);
+
 constexpr uint8_t kDosAttrReadOnly = 0x01;
 constexpr uint8_t kDosAttrHidden = 0x02;
 constexpr uint8_t kDosAttrSystem = 0x04;

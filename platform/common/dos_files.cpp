@@ -242,6 +242,28 @@ bool DosSameFile(const char* first, const char* second) {
            infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
 }
 
+int DosCopyFileData(std::FILE* from, std::FILE* to, void (*between)()) {
+    const int in = fileno(from);
+    const int out = fileno(to);
+    if (in < 0 || out < 0 || std::fflush(to) != 0) return 0;
+    constexpr std::size_t kStep = std::size_t{2} << 20;
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t n = copy_file_range(in, nullptr, out, nullptr, kStep, 0);
+        if (n > 0) {
+            copiedAny = true;
+            if (between != nullptr) between();
+            continue;
+        }
+        if (n == 0) return 1;
+        if (errno == EINTR) continue;
+        if (!copiedAny && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+                           errno == EBADF || errno == EPERM))
+            return 0;
+        return errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? -1 : -2;
+    }
+}
+
 bool DosReplaceFile(const char* from, const char* to) {
     DosResolvedPath source;
     DosResolvedPath target;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -113,6 +114,53 @@ TEST(CopyIntoArea, AFailingWriteKeepsTheOldDestinationAndLeavesNoPartOfTheCopy) 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(area.Read("big.fli"), "the old one");
     EXPECT_EQ(area.Names(), std::vector<std::string>{"big.fli"});
+}
+
+// The copy through the buffer, where the host cannot copy in its kernel.
+struct ThroughBuffer {
+    std::string bytes;
+    CopyOutcome outcome;
+    int calls;
+};
+int Calls = 0;
+ThroughBuffer CopyThrough(const probe::TempFolder& folder, const std::string& data, std::size_t size) {
+    folder.File("in.bin", data);
+    const std::string in = folder.Dos() + "IN.BIN";
+    const std::string out = folder.Dos() + "OUT.BIN";
+    std::FILE* from = DosOpen(in.c_str(), "rb");
+    std::FILE* to = DosOpen(out.c_str(), "wb");
+    std::vector<uint8_t> buffer(size);
+    Calls = 0;
+    const CopyOutcome outcome = CopyThroughBuffer(from, to, buffer.data(), size, [] { ++Calls; });
+    std::fclose(from);
+    std::fclose(to);
+    return {folder.Read("out.bin"), outcome, Calls};
+}
+
+TEST(CopyIntoArea, ThroughTheBufferEveryByteIsCopiedWhateverTheSizes) {
+    probe::TempFolder folder("cpthru");
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{1536}, std::size_t{3072},
+                                     std::size_t{5 << 20}}) {
+        const ThroughBuffer r = CopyThrough(folder, Bytes(length, 6), 1536);
+        EXPECT_EQ(r.outcome, CopyOutcome::Copied) << length;
+        EXPECT_EQ(r.bytes, Bytes(length, 6)) << length;
+        EXPECT_EQ(r.calls, static_cast<int>(length / (2 << 20))) << length;  // about every 2 MB
+    }
+}
+
+TEST(CopyIntoArea, ThroughTheBufferAShortWriteIsAFullDisk) {
+    probe::TempFolder folder("cpfull");
+    folder.File("in.bin", Bytes(300000, 7));
+    const int code = InChild([] {
+        const rlimit limit{100000, 100000};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        std::FILE* from = DosOpen("CPFULL\\IN.BIN", "rb");
+        std::FILE* to = DosOpen("CPFULL\\OUT.BIN", "wb");
+        std::vector<uint8_t> buffer(64000);
+        const CopyOutcome outcome = CopyThroughBuffer(from, to, buffer.data(), buffer.size(), nullptr);
+        return outcome == CopyOutcome::DiskFull ? 0 : 11;
+    });
+    EXPECT_EQ(code, 0);
 }
 
 TEST(CopyIntoArea, TheBufferStartsAt64000AndShrinksBy512AboveOneKilobyte) {
