@@ -90,8 +90,8 @@ void ResetField(BehaviourVisit& v, int16_t x, int16_t y) {
 }
 
 void HandleKey(BehaviourVisit& v, uint16_t key, int16_t x, int16_t y) {
-    const uint8_t ch = static_cast<uint8_t>(key & 0xFF);
-    const uint8_t scan = static_cast<uint8_t>(key >> 8);
+    const uint8_t ch = KeyChar(key);
+    const uint8_t scan = KeyScan(key);
     if (key == Key::Escape) {
         v.done = true;
         v.step = 0;

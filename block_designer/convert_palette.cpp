@@ -88,7 +88,7 @@ void WaitKeyOrButton() {
 
 int16_t ConvertPalette(BlockDesigner& designer) {
     if (std::strlen(designer.set.file_name) < 5) {
-        MessageBox("Choose a Block Set and the original", "Palette first!         (O)k", 30000);
+        MessageBox("Choose a Block Set and the original", "Palette first!         (O)k", kAnswerWait);
         return 0;
     }
     Palette old;

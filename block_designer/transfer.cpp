@@ -133,7 +133,7 @@ void RunTransferScreen(BlockDesigner& d, BlockSet& source, BlockKind sourceKind)
 void TransferBlocks(BlockDesigner& designer) {
     std::unique_ptr<BlockRecord[]> buffer(new (std::nothrow) BlockRecord[kBlockBufferRecords]);
     if (!buffer) {
-        MessageBox("NOT ENOUGH MEMORY!", "  (Q)uit", 30000);
+        MessageBox("NOT ENOUGH MEMORY!", "  (Q)uit", kAnswerWait);
         return;
     }
     BlockSet source;

@@ -30,7 +30,7 @@ bool LoadMonsters(MonsterBlocks& blocks) {
     }
     std::unique_ptr<BlockRecord[]> buffer(new (std::nothrow) BlockRecord[kMonsterBufferRecords]);
     if (!buffer) {
-        MessageBox("NOT ENOUGH MEMORY!", "  (M)enu", 30000);
+        MessageBox("NOT ENOUGH MEMORY!", "  (M)enu", kAnswerWait);
         return false;
     }
     std::memset(buffer.get(), 0, sizeof(BlockRecord) * kMonsterBufferRecords);
@@ -39,7 +39,7 @@ bool LoadMonsters(MonsterBlocks& blocks) {
     set.records = buffer.get();
     set.capacity = kMonsterBufferRecords;
     if (!LoadBlockSet(kMonsterBlocks, set)) {
-        MessageBox("Could not load block set!", "  (M)enu", 30000);
+        MessageBox("Could not load block set!", "  (M)enu", kAnswerWait);
         return false;
     }
     blocks.buffer = std::move(buffer);

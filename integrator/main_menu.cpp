@@ -13,6 +13,7 @@
 #include "integrator/game_disk.h"
 #include "integrator/integrator.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "workarea/config.h"
 #include "shell/skeleton.h"
 #include "textui/file_dialogs.h"
@@ -66,7 +67,7 @@ void ChooseGame(int16_t& current) {
     GameLoad load = GameLoad::Whole;
     if (LoadGameFile(GameFileName, Game, &load) != GameOpen::Loaded) return;
     if (load != GameLoad::Whole)
-        MessageBox("This game file is damaged or cut short: what could be read is kept.", "(C)ontinue", 30000);
+        MessageBox("This game file is damaged or cut short: what could be read is kept.", "(C)ontinue", kAnswerWait);
     current = kEdit;
 }
 
@@ -92,13 +93,12 @@ void NewGameArea(int16_t& current) {
         if (DosMakeDirectory(GameFileName)) break;
         char text[80];
         std::snprintf(text, sizeof text, "I cannot create the area %s.", GameFileName);
-        int answer = 0;
-        while (answer != 'A' && answer != 'E') {
-            answer = MessageBox(text, "(A)bort     (E)nter name again", 30000) & 0xFF;
-            if (answer >= 'a' && answer <= 'z') answer -= 'a' - 'A';
-            if (answer == 27) answer = 'A';
+        uint16_t answer = 0;
+        while (!IsAnswer(answer, 'A') && !IsAnswer(answer, 'E')) {
+            answer = MessageBox(text, "(A)bort     (E)nter name again", kAnswerWait);
+            if (KeyChar(answer) == Key::CharEscape) answer = 'A';
         }
-        if (answer == 'A') return;
+        if (IsAnswer(answer, 'A')) return;
     }
     NewGame(Game);
     SavedFlag = 1;
@@ -133,12 +133,10 @@ void SaveGameCommand(int16_t& current) {
             current = kDelete;
             return;
         }
-        int answer = 0;
-        while (answer != 'A' && answer != 'R') {
-            answer = MessageBox("Unable to Save!", "(A)bort Save    (R)etry", 30000) & 0xFF;
-            if (answer >= 'a' && answer <= 'z') answer -= 'a' - 'A';
-        }
-        if (answer == 'A') return;
+        uint16_t answer = 0;
+        while (!IsAnswer(answer, 'A') && !IsAnswer(answer, 'R'))
+            answer = MessageBox("Unable to Save!", "(A)bort Save    (R)etry", kAnswerWait);
+        if (IsAnswer(answer, 'A')) return;
     }
 }
 
