@@ -200,6 +200,30 @@ TEST_F(LinkEditor, PlacesOutsideTheMapAreShownWrappedAndABlockPast149IsEmpty) {
     EXPECT_EQ(p.Pixel(CellX(0, 6), CellY(4)), Shown(0, 0, 0));  // cell (2, 5)
 }
 
+TEST_F(LinkEditor, ALinkFromTheTitleScreenShowsNoMapThereAndTheLevelInItsPalette) {
+    const std::string openTitleLink =
+        "key Enter\ntype levels\\levels.gam\nkey Enter\nkey Enter\nwait 1500\n"
+        "click 28 20\nclick 159 38\n"  // SELECT, the title screen
+        "click 109 70\nwait 1500\n";   // its link to Caves
+    const SessionResult r = Run({{0, 0, 2, 0, 0, 0, 0}}, openTitleLink + "move 48 170\nscreenshot title.png\n" +
+                                                             kDoneAndSave);
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const Picture p = Shot("title.png");
+    EXPECT_EQ(p.Pixel(CellX(0, 3), CellY(4)), Shown(0, 0, 0));
+    EXPECT_EQ(p.Pixel(CellX(0, 0), CellY(0)), Shown(0, 0, 0));
+    EXPECT_EQ(p.Pixel(CellX(1, 3), CellY(4)), Caves(1));  // in Caves' palette on both sides
+    EXPECT_EQ(p.Pixel(CellX(1, 0), CellY(0)), Caves(2));
+}
+
+TEST_F(LinkEditor, ALinkFromTheTitleScreenToTheEndingIsNotEdited) {
+    const SessionResult r = Run({{0, 0, 1, 0, 0, 0, 0}}, "key Enter\ntype levels\\levels.gam\nkey Enter\nkey Enter\n"
+                                                         "wait 1500\nclick 28 20\nclick 159 38\nclick 159 110\n"
+                                                         "wait 1500\nmove 300 150\nscreenshot editing.png\n"
+                                                         "click 25 8\nkey Esc\nkey y\n");
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    EXPECT_EQ(Shot("editing.png").Pixel(100, 150), Shown(28, 28, 28));  // the scene field, as it was
+}
+
 TEST_F(LinkEditor, AMissingMapClosesTheEditorAtOnce) {
     fs::remove(At("lake.map"));
     const SessionResult r = Run({kNewLink}, kOpenLink + "move 300 150\nscreenshot editing.png\nclick 25 8\nkey Esc\nkey y\n");
