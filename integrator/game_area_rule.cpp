@@ -34,6 +34,6 @@ void CheckGameArea(char* path) {
             path[0] = '\0';
         }
     }
-    std::strncpy(WorkDir, GameAreaDir, sizeof WorkDir - 1);
-    WorkDir[sizeof WorkDir - 1] = '\0';
+    static_assert(sizeof WorkDir == sizeof GameAreaDir);
+    std::memcpy(WorkDir, GameAreaDir, sizeof WorkDir);
 }

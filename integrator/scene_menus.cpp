@@ -155,9 +155,3 @@ void OpenSceneMenu(int16_t scene) {
     SetPointerPos(static_cast<int16_t>(r.box_x + 2), static_cast<int16_t>(r.box_y + 2));
     ShowPointer(1);
 }
-
-void ResetSceneMenus() {
-    TitleMenu.current = 1;
-    EndingMenu.current = 1;
-    LevelMenu.current = 1;
-}

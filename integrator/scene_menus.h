@@ -7,6 +7,3 @@
 // graphics, draws the editing screen again and puts the pointer on the
 // scene's box.
 void OpenSceneMenu(int16_t scene);
-// Puts the highlight of all three menus back on their first item, as at
-// the start of the program.
-void ResetSceneMenus();
