@@ -50,6 +50,10 @@ int16_t Active = 0;
 // one call to the next.
 int16_t SetUpFlag = 1;
 
+// The side whose marker is lifted while a press on its view is held (-1
+// for none): it is drawn again only when the button is let go.
+int Lifted = -1;
+
 // The places being edited: column and row fields of the link, per side.
 int16_t* PlaceX[2];
 int16_t* PlaceY[2];
@@ -75,7 +79,7 @@ bool PlaceInView(int side, int16_t& column, int16_t& row) {
 
 void DrawMarker(int side, const uint8_t* table) {
     int16_t column = 0, row = 0;
-    if (!PlaceInView(side, column, row)) return;
+    if (side == Lifted || !PlaceInView(side, column, row)) return;
     DrawIcon(static_cast<int16_t>(CellX(side, column) + 2), static_cast<int16_t>(CellY(side, row) + 2),
              kLinkMarkerIcon.data(), 15, 15, table, 0);
 }
@@ -223,6 +227,7 @@ int16_t EditLinkPlaces(SceneLink& link) {
     if (setUp) FadeToPalette(Sides[Active].palette, kFadeFrames);
 
     int pending = 0;
+    Lifted = -1;
     int16_t lastX = -1, lastY = -1, lastB = 0;
     GetPointerState(&lastX, &lastY, &lastB);
     bool first = true;
@@ -253,6 +258,7 @@ int16_t EditLinkPlaces(SceneLink& link) {
                     pending = kPendingView + side;
                     ShowPointer(0);
                     RemoveMarker(side);
+                    Lifted = side;
                     ShowPointer(1);
                 }
             }
@@ -260,6 +266,7 @@ int16_t EditLinkPlaces(SceneLink& link) {
             // Let go, or a fresh press while something is pending.
             const int was = pending;
             pending = 0;
+            Lifted = -1;
             if (was <= 4) {
                 ShowPointer(0);
                 LetGoButton(was - 1);

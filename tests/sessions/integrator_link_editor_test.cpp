@@ -135,6 +135,22 @@ TEST_F(LinkEditor, AClickMovesTheFromPlaceAndDoneKeepsIt) {
     EXPECT_EQ(Get16(g, LinkField(2, 0, 4)), 97);
 }
 
+TEST_F(LinkEditor, AMarkerCarriedAcrossTheMiddleAndBackLeavesNothingBehind) {
+    // Pressed on the From view at cell (1, 3), carried over the To side
+    // (which becomes active and draws the markers again) and back, let go
+    // where it was pressed.
+    const SessionResult r = Run({kNewLink}, kOpenLink + "move 100 150\npress left\nmove 230 100\nmove 100 150\n"
+                                                        "release\nmove 48 170\nscreenshot carried.png\n" +
+                                                        kDoneAndSave);
+    ASSERT_EQ(r.exitCode, 11) << r.stderrText;
+    const Picture p = Shot("carried.png");
+    EXPECT_EQ(p.Pixel(CellX(0, 3) + 14, CellY(4) + 8), Caves(1));         // cell (0, 0): no marker left
+    EXPECT_EQ(p.Pixel(CellX(0, 4) + 14, CellY(7) + 8), Shown(43, 0, 0));  // the marker on cell (1, 3)
+    const std::vector<uint8_t> g = Game();
+    EXPECT_EQ(Get16(g, LinkField(2, 0, 1)), 1);
+    EXPECT_EQ(Get16(g, LinkField(2, 0, 2)), 3);
+}
+
 TEST_F(LinkEditor, ArrowKeysScrollTheActiveViewRoundTheMap) {
     const SessionResult r = Run({kNewLink}, kOpenLink +
                                                 "move 48 170\nkey Left\nkey Up\nscreenshot scrolled.png\n"
