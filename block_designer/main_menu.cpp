@@ -51,8 +51,6 @@ void FreeBlockBuffer() {
     Designer.set.capacity = 0;
 }
 
-bool ForgetUnsavedChanges() { return SavedFlag || AskYesNo("Forget unsaved changes?"); }
-
 // Choose a Block Set: returns the next current item.
 int16_t ChooseBlockSet(BlockDesigner& d) {
     if (!ForgetUnsavedChanges()) return kSave;
@@ -98,6 +96,24 @@ void DeleteSet() {
     if (info != nullptr) DeleteFileDialog("Delete which Block Set: ", info->pattern, WorkDir);
 }
 
+int16_t MenuStep(int16_t choice, int16_t current) {
+    BlockDesigner& d = Designer;
+    switch (choice) {
+        case kChooseSet: return ChooseBlockSet(d);
+        case kNewSet: return NewBlockSet(d);
+        case kChoosePalette: return ChoosePalette(d);
+        case kEdit:
+            EditBlocks(d);
+            SetTextMode();
+            return kSave;
+        case kSave: return SaveSet(d);
+        case kTransfer: TransferBlocks(d); return kSave;
+        case kConvert: return ConvertPalette(d) ? kSave : kChooseSet;
+        case kDelete: DeleteSet(); return kDelete;
+        default: return current;  // beyond the items: draw the menu again
+    }
+}
+
 }  // namespace
 
 int RunBlockDesigner(int argc, char** argv) {
@@ -121,34 +137,5 @@ int RunBlockDesigner(int argc, char** argv) {
     SetUiTextColours();
     InstallCloseHandling();
 
-    int16_t current = kChooseSet;
-    for (;;) {
-        const int16_t choice = RunTitleMenu(kTitle, current);
-        switch (choice) {
-            case kChooseSet: current = ChooseBlockSet(d); break;
-            case kNewSet: current = NewBlockSet(d); break;
-            case kChoosePalette: current = ChoosePalette(d); break;
-            case kEdit:
-                EditBlocks(d);
-                SetTextMode();
-                current = kSave;
-                break;
-            case kSave: current = SaveSet(d); break;
-            case kTransfer:
-                TransferBlocks(d);
-                current = kSave;
-                break;
-            case kConvert: current = ConvertPalette(d) ? kSave : kChooseSet; break;
-            case kDelete:
-                DeleteSet();
-                current = kDelete;
-                break;
-            case 0:
-            case kQuit:
-                if (ConfirmQuit()) return kExitQuit;
-                current = kSave;
-                break;
-            default: break;  // beyond the items: draw the menu again
-        }
-    }
+    return RunMainMenu(kTitle, kChooseSet, kQuit, kSave, MenuStep);
 }

@@ -45,7 +45,7 @@ const char kPalettePatterns[] = "*.pal\0";
 const char kSoundPatterns[] = "*.snd\0";
 
 int16_t ChooseCharacterSet() {
-    if (!SavedFlag && !AskYesNo("Forget unsaved changes?")) return kSave;
+    if (!ForgetUnsavedChanges()) return kSave;
     LoadFileDialog("Enter name of character set to load: ", kCharacterPatterns, WorkDir, kCharacterSetSize,
                    Characters.bytes, 1);
     AfterCharacterSetLoad(Characters);
@@ -55,7 +55,7 @@ int16_t ChooseCharacterSet() {
 }
 
 int16_t NewCharacters() {
-    if (!SavedFlag && !AskYesNo("Forget unsaved changes?")) return kSave;
+    if (!ForgetUnsavedChanges()) return kSave;
     NewCharacterSet(Characters);
     FrameStripFirst = 0;
     CurrentFileName[0] = '\0';
@@ -78,6 +78,26 @@ void AtExit() {
     CloseVoiceDriver();
 }
 
+int16_t MenuStep(int16_t choice, int16_t current) {
+    switch (choice) {
+        case kChoose: return ChooseCharacterSet();
+        case kNew: return NewCharacters();
+        case kChooseBlocks: ChooseCharacterBlocks(); return kChoosePalette;
+        case kChoosePalette:
+            LoadFileDialog("Enter the palette to load:", kPalettePatterns, WorkDir, kPaletteSize, ProgramPalette, 0);
+            return kChooseSounds;
+        case kChooseSounds:
+            LoadSoundSet("Enter name of sound set to load: ", kSoundPatterns, CurrentSoundSet);
+            return kEdit;
+        case kEdit: CharacterSequenceMenu(); return kSave;
+        case kSave: return SaveCharacters();
+        case kDelete:
+            DeleteFileDialog("Delete which character set: ", kCharacterPatterns, WorkDir);
+            return kDelete;
+        default: return current;  // beyond the items: draw the menu again
+    }
+}
+
 }  // namespace
 
 int RunCharacterMaker(int argc, char** argv) {
@@ -95,39 +115,5 @@ int RunCharacterMaker(int argc, char** argv) {
     InstallCloseHandling();
     NewCharacterSet(Characters);
 
-    int16_t current = kChoose;
-    for (;;) {
-        const int16_t choice = RunTitleMenu(kTitle, current);
-        switch (choice) {
-            case kChoose: current = ChooseCharacterSet(); break;
-            case kNew: current = NewCharacters(); break;
-            case kChooseBlocks:
-                ChooseCharacterBlocks();
-                current = kChoosePalette;
-                break;
-            case kChoosePalette:
-                LoadFileDialog("Enter the palette to load:", kPalettePatterns, WorkDir, kPaletteSize, ProgramPalette, 0);
-                current = kChooseSounds;
-                break;
-            case kChooseSounds:
-                LoadSoundSet("Enter name of sound set to load: ", kSoundPatterns, CurrentSoundSet);
-                current = kEdit;
-                break;
-            case kEdit:
-                CharacterSequenceMenu();
-                current = kSave;
-                break;
-            case kSave: current = SaveCharacters(); break;
-            case kDelete:
-                DeleteFileDialog("Delete which character set: ", kCharacterPatterns, WorkDir);
-                current = kDelete;
-                break;
-            case 0:
-            case kQuit:
-                if (ConfirmQuit()) return kExitQuit;
-                current = kSave;
-                break;
-            default: break;  // beyond the items: draw the menu again
-        }
-    }
+    return RunMainMenu(kTitle, kChoose, kQuit, kSave, MenuStep);
 }

@@ -51,6 +51,19 @@ int16_t SavePalette() {
     return kEdit;
 }
 
+int16_t MenuStep(int16_t choice, int16_t current) {
+    switch (choice) {
+        case kChoose: return ChoosePalette();
+        case kNew: return NewPalette();
+        case kEdit: PaletteEditor(); return kSave;
+        case kSave: return SavePalette();
+        case kDelete:
+            DeleteFileDialog("Enter Palette file to delete:", kPalettePatterns, WorkDir);
+            return kDelete;
+        default: return current;  // beyond the items: draw the menu again
+    }
+}
+
 }  // namespace
 
 int RunPaletteDesigner(int argc, char** argv) {
@@ -60,27 +73,5 @@ int RunPaletteDesigner(int argc, char** argv) {
     SetUiTextColours();
     InstallCloseHandling();
 
-    int16_t current = kChoose;
-    for (;;) {
-        const int16_t choice = RunTitleMenu(kTitle, current);
-        switch (choice) {
-            case kChoose: current = ChoosePalette(); break;
-            case kNew: current = NewPalette(); break;
-            case kEdit:
-                PaletteEditor();
-                current = kSave;
-                break;
-            case kSave: current = SavePalette(); break;
-            case kDelete:
-                DeleteFileDialog("Enter Palette file to delete:", kPalettePatterns, WorkDir);
-                current = kDelete;
-                break;
-            case 0:
-            case kQuit:
-                if (ConfirmQuit()) return kExitQuit;
-                current = kSave;
-                break;
-            default: break;  // beyond the items: draw the menu again
-        }
-    }
+    return RunMainMenu(kTitle, kChoose, kQuit, kSave, MenuStep);
 }

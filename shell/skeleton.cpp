@@ -81,6 +81,21 @@ bool ConfirmQuit() {
     return AskYesNo("Unsaved changes--Really Quit?");
 }
 
+bool ForgetUnsavedChanges() { return SavedFlag || AskYesNo("Forget unsaved changes?"); }
+
+int RunMainMenu(const TitleScreen& screen, int16_t first, int16_t quit, int16_t after_quit, MainMenuStep step) {
+    int16_t current = first;
+    for (;;) {
+        const int16_t choice = RunTitleMenu(screen, current);
+        if (choice == 0 || choice == quit) {
+            if (ConfirmQuit()) return kExitQuit;
+            current = after_quit;
+        } else {
+            current = step(choice, current);
+        }
+    }
+}
+
 void InstallCloseHandling() { PlatformSetCloseHandling(HasUnsavedChanges, kExitQuit); }
 
 int16_t InitPointerOrSay(const char* notice) {

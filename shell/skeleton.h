@@ -48,5 +48,15 @@ bool AskYesNo(const char* question);
 // The quit rule: true when the program may end (nothing unsaved, or the
 // user answered yes to "Unsaved changes--Really Quit?").
 bool ConfirmQuit();
+// True when nothing is unsaved or the user answers yes to "Forget unsaved
+// changes?" (asked before another file replaces the one in hand).
+bool ForgetUnsavedChanges();
+// One item of a program's main menu: does what `choice` stands for and
+// returns the item the menu stands on next (`current` to stay).
+using MainMenuStep = int16_t (*)(int16_t choice, int16_t current);
+// A program's main menu from `first` until it may end: each choice goes to
+// `step`, except Esc and `quit`, which end with kExitQuit when ConfirmQuit
+// agrees and otherwise stand on `after_quit`.
+int RunMainMenu(const TitleScreen& screen, int16_t first, int16_t quit, int16_t after_quit, MainMenuStep step);
 // Lets the platform ask before the window is closed with unsaved changes.
 void InstallCloseHandling();
