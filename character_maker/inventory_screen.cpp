@@ -5,6 +5,7 @@
 #include "blocks/block_drawing.h"
 #include "character_maker/background_picks.h"
 #include "character_maker/character_maker.h"
+#include "character_maker/pointer_press.h"
 #include "input/pointer.h"
 #include "platform/keyboard.h"
 #include "shell/skeleton.h"
@@ -96,12 +97,8 @@ void InitialInventoryScreen() {
         if (BiosKeyWaiting()) {
             if (KeyChar(BiosReadKey()) == Key::CharEscape) break;
         }
-        int16_t x = 0, y = 0, buttons = 0;
-        GetPointerState(&x, &y, &buttons);
-        const bool down = (buttons & 3) != 0;
-        const bool pressed = down && !wasDown;
-        wasDown = down;
-        if (!pressed) continue;
+        int16_t x = 0, y = 0;
+        if (!NewPointerPress(wasDown, x, y)) continue;
         if (Inside(x, 224, 258) && Inside(y, 96, 104)) break;
         ShowPickMessage(picks, nullptr);
         if (Inside(y, 40, 59) && Inside(x, 32, 291)) {

@@ -5,6 +5,7 @@
 #include "blocks/block_drawing.h"
 #include "character_maker/background_picks.h"
 #include "character_maker/character_maker.h"
+#include "character_maker/pointer_press.h"
 #include "input/pointer.h"
 #include "shell/skeleton.h"
 #include "video/draw.h"
@@ -59,12 +60,8 @@ void TieToObject(int s) {
     DrawTieScreen(picks, start);
     bool wasDown = true;
     for (;;) {
-        int16_t x = 0, y = 0, buttons = 0;
-        GetPointerState(&x, &y, &buttons);
-        const bool down = (buttons & 3) != 0;
-        const bool pressed = down && !wasDown;
-        wasDown = down;
-        if (!pressed) continue;
+        int16_t x = 0, y = 0;
+        if (!NewPointerPress(wasDown, x, y)) continue;
         if (Inside(x, 164, 198) && Inside(y, 101, 109)) {
             seq[SequenceField::available] = ObjectAvailable(Characters, seq[SequenceField::object]);
             break;
