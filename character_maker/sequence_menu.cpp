@@ -70,25 +70,21 @@ void DrawSequenceMenu() {
     WriteText(kRightX, y, kGeneral, "   <----Switch Columns----");
 }
 
-void EditHitPoints() {
+// Asks for a three-digit start value; stores it in the character's word
+// `index` when `parse` accepts the answer.
+void EditStartValue(const char* question, bool (*parse)(const char*, int16_t*), int index) {
     char field[8] = "";
-    PromptBox(8, 13, 3, "Enter hit points at start: ", field);
+    PromptBox(8, 13, 3, question, field);
     int16_t word = 0;
-    if (HitPointsFromText(field, &word)) {
-        SetCharacterValue(Characters, kHitPointsWord, word);
+    if (parse(field, &word)) {
+        SetCharacterValue(Characters, index, word);
         SavedFlag = 0;
     }
 }
 
-void EditLives() {
-    char field[8] = "";
-    PromptBox(8, 13, 3, "Enter number of lives: ", field);
-    int16_t word = 0;
-    if (LivesFromText(field, &word)) {
-        SetCharacterValue(Characters, kLivesWord, word);
-        SavedFlag = 0;
-    }
-}
+void EditHitPoints() { EditStartValue("Enter hit points at start: ", HitPointsFromText, kHitPointsWord); }
+
+void EditLives() { EditStartValue("Enter number of lives: ", LivesFromText, kLivesWord); }
 
 void EditMoney() {
     char field[8] = " ";
