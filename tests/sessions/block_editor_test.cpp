@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/sessions/test_palette.h"
 #include "tests/support/session.h"
 
 namespace fs = std::filesystem;
@@ -21,21 +22,10 @@ namespace {
 using Rgb = std::array<uint8_t, 3>;
 using Pixel = std::pair<int, int>;
 
-// A palette whose colours can all be told apart, with the widget colours
-// at 246..254 where the standard palette has them.
-std::vector<uint8_t> TestPalette() {
-    std::vector<uint8_t> p(768);
-    for (int i = 0; i < 256; ++i) {
-        p[3 * i] = static_cast<uint8_t>(i & 63);
-        p[3 * i + 1] = static_cast<uint8_t>((i >> 2) & 63);
-        p[3 * i + 2] = static_cast<uint8_t>(40 + i % 20);
-    }
-    const uint8_t ui[9][3] = {{33, 33, 33}, {43, 0, 0},   {28, 0, 0},   {0, 0, 0},  {28, 28, 28},
-                              {23, 23, 23}, {18, 18, 18}, {53, 0, 0},   {8, 48, 24}};
-    for (int k = 0; k < 9; ++k) {
-        for (int c = 0; c < 3; ++c) p[3 * (246 + k) + c] = ui[k][c];
-    }
-    p[3 * 255] = 0, p[3 * 255 + 1] = 15, p[3 * 255 + 2] = 13;
+// TestPalette with a brighter red at 253.
+std::vector<uint8_t> BlockTestPalette() {
+    std::vector<uint8_t> p = TestPalette();
+    p[3 * 253] = 53;
     return p;
 }
 constexpr int kUiGreenEntry = 254;
@@ -97,7 +87,7 @@ std::string LoadAndEdit(const std::string& file) {
 
 struct BlockEditorSession : ::testing::Test {
     std::string area = MakeWorkArea();
-    std::vector<uint8_t> palette = TestPalette();
+    std::vector<uint8_t> palette = BlockTestPalette();
     void SetUp() override { WriteBytes(area + "/default.pal", palette); }
     void TearDown() override { fs::remove_all(area); }
     SessionResult Run(const std::string& script) { return RunSession("block_designer", area, script); }

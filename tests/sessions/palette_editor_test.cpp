@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/sessions/test_palette.h"
 #include "tests/support/session.h"
 
 namespace fs = std::filesystem;
@@ -22,24 +23,6 @@ using Rgb = std::array<uint8_t, 3>;
 constexpr int kBarX = 33;          // colour i is column 33 + i
 constexpr int kBarY = 30;
 constexpr int kSwatchX = 240, kSwatchY = 100;
-
-// A palette whose colours can all be told apart, with the widget colours
-// at 246..254 where the standard palette has them.
-std::vector<uint8_t> TestPalette() {
-    std::vector<uint8_t> p(768);
-    for (int i = 0; i < 256; ++i) {
-        p[3 * i] = static_cast<uint8_t>(i & 63);
-        p[3 * i + 1] = static_cast<uint8_t>((i >> 2) & 63);
-        p[3 * i + 2] = static_cast<uint8_t>(40 + i % 20);
-    }
-    const uint8_t ui[9][3] = {{33, 33, 33}, {43, 0, 0},   {28, 0, 0},   {0, 0, 0},  {28, 28, 28},
-                              {23, 23, 23}, {18, 18, 18}, {48, 0, 0},   {8, 48, 24}};
-    for (int k = 0; k < 9; ++k) {
-        for (int c = 0; c < 3; ++c) p[3 * (246 + k) + c] = ui[k][c];
-    }
-    p[3 * 255] = 0, p[3 * 255 + 1] = 15, p[3 * 255 + 2] = 13;
-    return p;
-}
 
 Rgb EntryOf(const std::vector<uint8_t>& palette, int n) {
     return {palette.at(3 * n), palette.at(3 * n + 1), palette.at(3 * n + 2)};
