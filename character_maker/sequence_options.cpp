@@ -126,6 +126,20 @@ void TypeKey(int s) {
     CloseWindow(11, 13, 12, 1, save.data());
 }
 
+// A small menu in its own window at (x, y): `title` on its top row, the
+// items from two rows below; returns the choice (0 for Esc).
+int16_t PickInWindow(int16_t x, int16_t y, int16_t width, int16_t background, const char* title,
+                     const char* const* items, int16_t count) {
+    const int16_t height = static_cast<int16_t>(count + 2);
+    std::vector<uint8_t> save(WindowBufferSize(width, height));
+    OpenWindow(x, y, width, height, save.data());
+    WriteText(x, y, background + 15, title);
+    for (int i = 0; i < count; ++i) WriteText(x, static_cast<int16_t>(y + 2 + i), background + 14, items[i]);
+    const int16_t choice = VerticalMenu(x, static_cast<int16_t>(y + 2), width, count, 1);
+    CloseWindow(x, y, width, height, save.data());
+    return choice;
+}
+
 void ChooseJoystick(int s) {
     uint8_t* seq = SequenceBytes(Characters, s);
     EmptyKeyboard();
@@ -137,21 +151,11 @@ void ChooseJoystick(int s) {
 
     static const char* const kDirections[] = {"Up",   "Up-right",  "Right", "Down-right",    "Down",
                                               "Down-left", "Left", "Up-Left", "Any direction", "No Joystick"};
-    std::vector<uint8_t> directions(WindowBufferSize(16, 12));
-    OpenWindow(50, 8, 16, 12, directions.data());
-    WriteText(50, 8, background + 15, "Pick a direction");
-    for (int i = 0; i < 10; ++i) WriteText(50, static_cast<int16_t>(10 + i), background + 14, kDirections[i]);
-    const int16_t direction = VerticalMenu(50, 10, 16, 10, 1);
-    CloseWindow(50, 8, 16, 12, directions.data());
+    const int16_t direction = PickInWindow(50, 8, 16, background, "Pick a direction", kDirections, 10);
     if (direction >= 1 && direction <= 9) {
         seq[SequenceField::joy_direction] = static_cast<uint8_t>(direction);
         static const char* const kButtons[] = {"Button 1", "Button 2", "Both Buttons", "No Buttons", "Doesn't matter"};
-        std::vector<uint8_t> buttons(WindowBufferSize(14, 7));
-        OpenWindow(50, 11, 14, 7, buttons.data());
-        WriteText(50, 11, background + 15, "Pick a Button");
-        for (int i = 0; i < 5; ++i) WriteText(50, static_cast<int16_t>(13 + i), background + 14, kButtons[i]);
-        const int16_t button = VerticalMenu(50, 13, 14, 5, 1);
-        CloseWindow(50, 11, 14, 7, buttons.data());
+        const int16_t button = PickInWindow(50, 11, 14, background, "Pick a Button", kButtons, 5);
         seq[SequenceField::joy_button] = static_cast<uint8_t>(button >= 1 && button <= 4 ? button : 0);
         SavedFlag = 0;
     } else if (direction == 10) {
