@@ -46,7 +46,8 @@ struct Config {
 const Config kConfigs[] = {
     {"default (window surface)", {}},
     {"SDL software renderer", {"SDL_RENDER_DRIVER=software"}},
-    {"SDL software renderer, framebuffer acceleration", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=1"}},
+    {"SDL software renderer, framebuffer acceleration",
+     {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=1"}},
     {"window surface, framebuffer acceleration", {"SDL_FRAMEBUFFER_ACCELERATION=1"}},
     {"SDL OpenGL renderer (llvmpipe)", {"SDL_RENDER_DRIVER=opengl"}},
 };
@@ -188,8 +189,8 @@ void WriteAnimatedSet(const std::string& path) {
     for (int i = 0; i < 400; ++i) bytes[i] = 40, bytes[420 + i] = 120;
     bytes[411] = 1, bytes[412] = 1;
     bytes[420 + 411] = 0, bytes[420 + 412] = 1;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool Exists(const std::string& path) {
@@ -234,11 +235,12 @@ int main(int argc, char** argv) {
 
     // A display of our own.
     int display = 90;
-    while (Exists("/tmp/.X11-unix/X" + std::to_string(display)) || Exists("/tmp/.X" + std::to_string(display) + "-lock"))
+    while (Exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+           Exists("/tmp/.X" + std::to_string(display) + "-lock"))
         ++display;
     const std::string displayName = ":" + std::to_string(display);
-    const pid_t server = Spawn({"Xvfb", displayName, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, "",
-                               "/dev/null");
+    const pid_t server =
+        Spawn({"Xvfb", displayName, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, "", "/dev/null");
     for (int i = 0; i < 100 && !Exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i) SleepSeconds(0.05);
     if (server < 0 || !Exists("/tmp/.X11-unix/X" + std::to_string(display))) {
         std::fprintf(stderr, "idle_bench: cannot start Xvfb\n");
@@ -257,7 +259,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> env = config.env;
         env.push_back(displayEnv);
         env.push_back("VORTALE_PRESENT_LOG=" + log);
-        env.push_back("VORTALE_WINDOW=");  // the default place and size
+        env.push_back("VORTALE_WINDOW=");                              // the default place and size
         RunAndWait({"xdotool", "mousemove", "0", "0"}, {displayEnv});  // the pointer away from the window
 
         const uint64_t start = MonotonicMicros();
@@ -288,9 +290,9 @@ int main(int argc, char** argv) {
         // The window takes its new size before the click.
         RunAndWait({"xdotool", "search", "--name", measured->name, "windowsize", "%1", "960", "720"}, {displayEnv});
         SleepSeconds(0.5);
-        RunAndWait({"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", itemX, itemY, "click",
-                    "1"},
-                   {displayEnv});
+        RunAndWait(
+            {"xdotool", "search", "--name", measured->name, "mousemove", "--window", "%1", itemX, itemY, "click", "1"},
+            {displayEnv});
         SleepSeconds(3);
         const std::vector<Present> all = ReadPresents(log);
         double fadeMs = -1;

@@ -28,11 +28,14 @@ int main() {
         m.text[i] = static_cast<uint8_t>('A' + (i / 2) % 58);
         m.text[i + 1] = static_cast<uint8_t>(0x1E + (i / 160) % 3);
     }
-    std::printf("RenderScreen, text mode (720 x 400), full screen of text: %7.0f us per frame\n", MicrosPerFrame(m, 300));
+    std::printf("RenderScreen, text mode (720 x 400), full screen of text: %7.0f us per frame\n",
+                MicrosPerFrame(m, 300));
     for (int i = 0; i < kTextMemorySize; i += 2) m.text[i] = ' ';
-    std::printf("RenderScreen, text mode (720 x 400), blank screen:        %7.0f us per frame\n", MicrosPerFrame(m, 300));
+    std::printf("RenderScreen, text mode (720 x 400), blank screen:        %7.0f us per frame\n",
+                MicrosPerFrame(m, 300));
     m.videoMode = 0x13;
     for (int i = 0; i < kGraphicsMemorySize; ++i) m.graphics[i] = static_cast<uint8_t>(i * 7);
-    std::printf("RenderScreen, mode 13h (320 x 200):                       %7.0f us per frame\n", MicrosPerFrame(m, 300));
+    std::printf("RenderScreen, mode 13h (320 x 200):                       %7.0f us per frame\n",
+                MicrosPerFrame(m, 300));
     return 0;
 }

@@ -13,12 +13,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <atomic>
 #include <random>
 #include <thread>
 #include <vector>
@@ -89,8 +89,8 @@ void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
 
 // A recording of 1 kHz at 8000 Hz, 0.1 s, in a repeat that never ends.
 std::vector<uint8_t> EndlessRecording() {
-    std::vector<uint8_t> v = {'C', 'r', 'e', 'a', 't', 'i', 'v', 'e', ' ', 'V', 'o', 'i', 'c', 'e',
-                              ' ', 'F', 'i', 'l', 'e', 0x1A, 26, 0, 0x0A, 0x01, 0x29, 0x11};
+    std::vector<uint8_t> v = {'C', 'r', 'e', 'a', 't', 'i', 'v',  'e', ' ', 'V',  'o',  'i',  'c',
+                              'e', ' ', 'F', 'i', 'l', 'e', 0x1A, 26,  0,   0x0A, 0x01, 0x29, 0x11};
     for (const int b : {6, 2, 0, 0, 0xFF, 0xFF}) v.push_back(static_cast<uint8_t>(b));
     const int n = 800;
     for (const int b : {1, (n + 2) & 0xFF, (n + 2) >> 8, 0, 131, 0}) v.push_back(static_cast<uint8_t>(b));
@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < std::chrono::seconds(seconds)) BiosKeyWaiting();
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("CPU while a recording plays: %.2f %% of a core (%.1f s)\n", 100.0 * (CpuSeconds() - cpu0) / wall, wall);
+    std::printf("CPU while a recording plays: %.2f %% of a core (%.1f s)\n", 100.0 * (CpuSeconds() - cpu0) / wall,
+                wall);
     StopVoice();
     CloseVoiceDriver();
     std::remove("sndbench.drv");

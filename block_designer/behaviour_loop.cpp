@@ -17,13 +17,9 @@ namespace {
 
 constexpr int16_t kFadeFrames = 10;
 
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return v >= low && v <= high;
-}
+bool Inside(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high; }
 
-const uint8_t* BlackOf(const BehaviourVisit& v) {
-    return &v.setup.palette[3 * v.colours().c[kUiBlack]];
-}
+const uint8_t* BlackOf(const BehaviourVisit& v) { return &v.setup.palette[3 * v.colours().c[kUiBlack]]; }
 
 // Clears the screen above the strip and draws it for the visit's block.
 void FadeInScreen(const BehaviourVisit& v) {
@@ -33,9 +29,7 @@ void FadeInScreen(const BehaviourVisit& v) {
     FadeToPalette(v.setup.palette, kFadeFrames);
 }
 
-void MarkChanged() {
-    SavedFlag = 0;
-}
+void MarkChanged() { SavedFlag = 0; }
 
 // An arrow key's step applied to the selected field.
 void StepField(BehaviourVisit& v) {
@@ -169,9 +163,7 @@ int16_t StripBlockAt(const BehaviourVisit& v, int16_t x) {
     return static_cast<int16_t>(entry % v.count());
 }
 
-bool OverStrip(int16_t x, int16_t y) {
-    return Inside(x, 20, 299) && Inside(y, 175, 194);
-}
+bool OverStrip(int16_t x, int16_t y) { return Inside(x, 20, 299) && Inside(y, 175, 194); }
 
 void StartDrag(BehaviourVisit& v, int16_t block) {
     v.dragged = block;

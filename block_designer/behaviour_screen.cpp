@@ -13,9 +13,7 @@ namespace {
 
 constexpr int16_t kStripX = 20, kStripY = 175, kStripCells = 14;
 
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return v >= low && v <= high;
-}
+bool Inside(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high; }
 
 uint8_t TextColour(const BehaviourVisit& v, bool highlighted) {
     return v.colours().c[highlighted ? kUiBrightRed : kUiDarkBorder];
@@ -67,17 +65,11 @@ void DrawSetBlock(const BlockSet& set, int16_t x, int16_t y, int16_t block) {
     DrawBlock(x, y, BlockPixels(set, block));
 }
 
-bool OverChangeToBox(int16_t x, int16_t y) {
-    return Inside(x, 133, 153) && Inside(y, 115, 135);
-}
+bool OverChangeToBox(int16_t x, int16_t y) { return Inside(x, 133, 153) && Inside(y, 115, 135); }
 
-bool OverBlockToBox(int16_t x, int16_t y) {
-    return Inside(x, 245, 265) && Inside(y, 40, 60);
-}
+bool OverBlockToBox(int16_t x, int16_t y) { return Inside(x, 245, 265) && Inside(y, 40, 60); }
 
-bool OverBlockPicture(int16_t x, int16_t y) {
-    return Inside(x, 50, 70) && Inside(y, 71, 91);
-}
+bool OverBlockPicture(int16_t x, int16_t y) { return Inside(x, 50, 70) && Inside(y, 71, 91); }
 
 int16_t FieldAt(const BehaviourVisit& v, int16_t x, int16_t y) {
     struct Area {

@@ -10,21 +10,21 @@
 // What the behaviour editor is given by the drawing editor.
 struct BehaviourSetup {
     BlockSet* set;
-    const uint8_t* palette;        // the palette the blocks are shown in
+    const uint8_t* palette;  // the palette the blocks are shown in
     const UiColours* colours;
-    int16_t* stripPosition;        // the drawing editor's strip position, shared
+    int16_t* stripPosition;  // the drawing editor's strip position, shared
 };
 
 // One visit of the behaviour editor.
 struct BehaviourVisit {
     BehaviourSetup setup;
-    int16_t block = 0;             // the block edited ("a")
-    int16_t field = 0;             // BehaviourField under the pointer
-    int16_t step = 0;              // +1, -1, +100, -100 of the last arrow key
-    int16_t dragged = -1;          // block following the pointer, -1 when none
-    bool pictureShown = false;     // the dragged picture is on the screen
+    int16_t block = 0;          // the block edited ("a")
+    int16_t field = 0;          // BehaviourField under the pointer
+    int16_t step = 0;           // +1, -1, +100, -100 of the last arrow key
+    int16_t dragged = -1;       // block following the pointer, -1 when none
+    bool pictureShown = false;  // the dragged picture is on the screen
     int16_t pictureX = 0, pictureY = 0;
-    uint8_t under[400] = {};       // the screen under the dragged picture
+    uint8_t under[400] = {};  // the screen under the dragged picture
     bool lidUp = false;
     bool done = false;
 

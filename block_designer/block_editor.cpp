@@ -44,13 +44,9 @@ enum BlockCommand : int16_t {
 // The screen under the dragged block's picture.
 uint8_t DragUnder[kBlockPixels];
 
-const AreaRect& Area(int16_t area) {
-    return kEditorLayout[area];
-}
+const AreaRect& Area(int16_t area) { return kEditorLayout[area]; }
 
-int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
+int16_t S16(int v) { return static_cast<int16_t>(v); }
 
 bool OnColourBar(int16_t x, int16_t y) {
     const AreaRect& bar = Area(kAreaColourBar);
@@ -65,13 +61,9 @@ int16_t AreaAt(int16_t x, int16_t y) {
     return kAreaNone;
 }
 
-int16_t TestCellAt(int16_t x, int16_t y) {
-    return S16((x - kTestAreaX) / 20 + kTestColumns * ((y - kTestAreaY) / 20));
-}
+int16_t TestCellAt(int16_t x, int16_t y) { return S16((x - kTestAreaX) / 20 + kTestColumns * ((y - kTestAreaY) / 20)); }
 
-int16_t StripCellAt(int16_t x) {
-    return S16((x - kStripX) / 20);
-}
+int16_t StripCellAt(int16_t x) { return S16((x - kStripX) / 20); }
 
 // The block a key acts on: the block under the pointer at the last pointer
 // event, block 0 where no block is shown.
@@ -98,16 +90,16 @@ void StepColours(int delta) {
 // Runs a block command on the block; true when it changed the block.
 bool RunCommand(int16_t command, int16_t block) {
     switch (command) {
-    case kCommandUp: ScrollBlockPixels(kScrollUp, block); break;
-    case kCommandDown: ScrollBlockPixels(kScrollDown, block); break;
-    case kCommandRight: ScrollBlockPixels(kScrollRight, block); break;
-    case kCommandLeft: ScrollBlockPixels(kScrollLeft, block); break;
-    case kCommandRotate: RotateBlock(block); break;
-    case kCommandMirror: MirrorBlock(block); break;
-    case kCommandFlip: FlipBlock(block); break;
-    case kCommandNextColour: StepColours(1); return false;
-    case kCommandPreviousColour: StepColours(-1); return false;
-    default: return false;
+        case kCommandUp: ScrollBlockPixels(kScrollUp, block); break;
+        case kCommandDown: ScrollBlockPixels(kScrollDown, block); break;
+        case kCommandRight: ScrollBlockPixels(kScrollRight, block); break;
+        case kCommandLeft: ScrollBlockPixels(kScrollLeft, block); break;
+        case kCommandRotate: RotateBlock(block); break;
+        case kCommandMirror: MirrorBlock(block); break;
+        case kCommandFlip: FlipBlock(block); break;
+        case kCommandNextColour: StepColours(1); return false;
+        case kCommandPreviousColour: StepColours(-1); return false;
+        default: return false;
     }
     return true;
 }
@@ -146,11 +138,11 @@ int16_t ShiftedScroll(uint8_t ch, uint8_t scan) {
         return -1;
     }
     switch (ch) {
-    case '8': return kCommandUp;
-    case '2': return kCommandDown;
-    case '6': return kCommandRight;
-    case '4': return kCommandLeft;
-    default: return -1;
+        case '8': return kCommandUp;
+        case '2': return kCommandDown;
+        case '6': return kCommandRight;
+        case '4': return kCommandLeft;
+        default: return -1;
     }
 }
 
@@ -313,80 +305,80 @@ bool HandlePointer(int16_t x, int16_t y, int16_t buttons) {
     }
 
     switch (area) {
-    case kAreaEnlarged:
-        if (dragging) {
-            if (release) {
-                Tools.currentBlock = Drawing.dragged;
-                EndShape();
-                DrawEnlargedBlock();
-                DrawBlockLabel();
+        case kAreaEnlarged:
+            if (dragging) {
+                if (release) {
+                    Tools.currentBlock = Drawing.dragged;
+                    EndShape();
+                    DrawEnlargedBlock();
+                    DrawBlockLabel();
+                    EndDrag();
+                }
+            } else if (down) {
+                DrawOnEnlarged(x, y, press);
+            } else if (release) {
+                SavedFlag = 0;
+            }
+            break;
+        case kAreaColourBar:
+            if (down && (buttons & 3)) {
+                const bool same =
+                    Drawing.lastArea == kAreaColourBar && x == Drawing.lastX && buttons == Drawing.lastButtons;
+                if (!same) {
+                    Tools.colours[(buttons & 3) - 1] = static_cast<uint8_t>(x - Area(kAreaColourBar).x1);
+                    DrawColourDisplay();
+                }
+            }
+            break;
+        case kAreaTestArea: {
+            const int16_t cell = TestCellAt(x, y);
+            if (press && !dragging) {
+                StartDrag(TestArea.cells[cell]);
+            } else if (release && dragging) {
+                TestArea.cells[cell] = static_cast<uint8_t>(Drawing.dragged);
+                DrawTestCell(EditedSet(), cell, Drawing.dragged);
                 EndDrag();
             }
-        } else if (down) {
-            DrawOnEnlarged(x, y, press);
-        } else if (release) {
-            SavedFlag = 0;
+            break;
         }
-        break;
-    case kAreaColourBar:
-        if (down && (buttons & 3)) {
-            const bool same =
-                Drawing.lastArea == kAreaColourBar && x == Drawing.lastX && buttons == Drawing.lastButtons;
-            if (!same) {
-                Tools.colours[(buttons & 3) - 1] = static_cast<uint8_t>(x - Area(kAreaColourBar).x1);
-                DrawColourDisplay();
+        case kAreaStrip: {
+            const int16_t block = StripBlock(StripCellAt(x));
+            if (press && !dragging) {
+                StartDrag(block);
+            } else if (release && dragging) {
+                CopyBlockPixels(Drawing.dragged, block);
+                BlockChanged(block);
+                EndDrag();
             }
+            break;
         }
-        break;
-    case kAreaTestArea: {
-        const int16_t cell = TestCellAt(x, y);
-        if (press && !dragging) {
-            StartDrag(TestArea.cells[cell]);
-        } else if (release && dragging) {
-            TestArea.cells[cell] = static_cast<uint8_t>(Drawing.dragged);
-            DrawTestCell(EditedSet(), cell, Drawing.dragged);
-            EndDrag();
-        }
-        break;
-    }
-    case kAreaStrip: {
-        const int16_t block = StripBlock(StripCellAt(x));
-        if (press && !dragging) {
-            StartDrag(block);
-        } else if (release && dragging) {
-            CopyBlockPixels(Drawing.dragged, block);
-            BlockChanged(block);
-            EndDrag();
-        }
-        break;
-    }
-    case kAreaRightArrow:
-    case kAreaLeftArrow:
-        if (down) {
-            const bool right = area == kAreaRightArrow;
-            DrawScrollArrows(kStripX, kStripY, kStripCells, right ? 2 : 1, Drawing.designer->ui);
-            ScrollBlockRow(EditedSet(), right ? -4 : 4, kStripX, kStripY, kStripCells, EditedSet().block_count,
-                           Drawing.stripPosition, IdentityBlockIndex);
-            DrawScrollArrows(kStripX, kStripY, kStripCells, 0, Drawing.designer->ui);
-        }
-        break;
-    case kAreaLeftBox:
-    case kAreaRightBox:
-        if (down && !dragging) PickColour(area == kAreaLeftBox ? 0 : 1);
-        break;
-    case kAreaMenu:
-        if (down && !dragging) return true;
-        break;
-    case kAreaInfo:
-        if (down && !dragging) OpenBehaviourEditor(Tools.currentBlock);
-        break;
-    case kAreaAnimate:
-        if (press && !dragging) ToggleAnimation();
-        break;
-    case kAreaHelp:
-        if (down && !dragging) ShowHelp();
-        break;
-    default: break;
+        case kAreaRightArrow:
+        case kAreaLeftArrow:
+            if (down) {
+                const bool right = area == kAreaRightArrow;
+                DrawScrollArrows(kStripX, kStripY, kStripCells, right ? 2 : 1, Drawing.designer->ui);
+                ScrollBlockRow(EditedSet(), right ? -4 : 4, kStripX, kStripY, kStripCells, EditedSet().block_count,
+                               Drawing.stripPosition, IdentityBlockIndex);
+                DrawScrollArrows(kStripX, kStripY, kStripCells, 0, Drawing.designer->ui);
+            }
+            break;
+        case kAreaLeftBox:
+        case kAreaRightBox:
+            if (down && !dragging) PickColour(area == kAreaLeftBox ? 0 : 1);
+            break;
+        case kAreaMenu:
+            if (down && !dragging) return true;
+            break;
+        case kAreaInfo:
+            if (down && !dragging) OpenBehaviourEditor(Tools.currentBlock);
+            break;
+        case kAreaAnimate:
+            if (press && !dragging) ToggleAnimation();
+            break;
+        case kAreaHelp:
+            if (down && !dragging) ShowHelp();
+            break;
+        default: break;
     }
     // Letting go of a dragged block anywhere else ends the drag.
     if (Drawing.dragged >= 0 && !down) EndDrag();

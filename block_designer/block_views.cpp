@@ -9,9 +9,7 @@
 
 namespace {
 
-int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
+int16_t S16(int v) { return static_cast<int16_t>(v); }
 
 // The visible strip cell that shows the block, counting from the strip
 // position and wrapping past the last block; -1 when none does.

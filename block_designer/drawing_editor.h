@@ -34,27 +34,27 @@ struct AreaRect {
     bool Contains(int16_t x, int16_t y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 inline constexpr AreaRect kEditorLayout[kAreaCount] = {
-    {0, 0, -1, -1},          // none
-    {17, 26, 93, 36},        // tool row: tool t at (17 + 11 t, 26)
-    {6, 36, 104, 46},        // command row: command c at (6 + 11 c, 36)
-    {5, 50, 104, 149},       // enlarged block: pixel (x, y) at (6 + 5 x, 51 + 5 y), 4 x 4
-    {30, 5, 285, 15},        // colour bar: colour c is column 30 + c (clicks end at the kind's last colour)
-    {196, 34, 315, 153},     // test area: cell (c, r) at (196 + 20 c, 34 + 20 r)
-    {20, 175, 299, 194},     // block strip: 14 cells from (20, 175)
-    {302, 175, 311, 195},    // right strip arrow
-    {8, 175, 17, 195},       // left strip arrow
-    {120, 33, 149, 63},      // left colour box
-    {152, 33, 181, 63},      // right colour box
-    {130, 122, 165, 132},    // MENU
-    {130, 134, 165, 144},    // INFO
-    {130, 146, 165, 156},    // ANIMATE
-    {130, 110, 165, 120},    // HELP!
+    {0, 0, -1, -1},        // none
+    {17, 26, 93, 36},      // tool row: tool t at (17 + 11 t, 26)
+    {6, 36, 104, 46},      // command row: command c at (6 + 11 c, 36)
+    {5, 50, 104, 149},     // enlarged block: pixel (x, y) at (6 + 5 x, 51 + 5 y), 4 x 4
+    {30, 5, 285, 15},      // colour bar: colour c is column 30 + c (clicks end at the kind's last colour)
+    {196, 34, 315, 153},   // test area: cell (c, r) at (196 + 20 c, 34 + 20 r)
+    {20, 175, 299, 194},   // block strip: 14 cells from (20, 175)
+    {302, 175, 311, 195},  // right strip arrow
+    {8, 175, 17, 195},     // left strip arrow
+    {120, 33, 149, 63},    // left colour box
+    {152, 33, 181, 63},    // right colour box
+    {130, 122, 165, 132},  // MENU
+    {130, 134, 165, 144},  // INFO
+    {130, 146, 165, 156},  // ANIMATE
+    {130, 110, 165, 120},  // HELP!
 };
 constexpr int16_t kToolPitch = 11;
 constexpr int16_t kStripCells = 14;
 constexpr int16_t kStripX = 20;
 constexpr int16_t kStripY = 175;
-constexpr int16_t kEnlargedX = 6;   // first pixel square
+constexpr int16_t kEnlargedX = 6;  // first pixel square
 constexpr int16_t kEnlargedY = 51;
 constexpr int16_t kEnlargedPitch = 5;
 
@@ -63,12 +63,12 @@ struct DrawingEditorState {
     int16_t stripPosition = 0;          // first block of the strip
     // The last handled pointer event.
     int16_t lastArea = kAreaNone;
-    int16_t lastX = 0, lastY = 0;   // position on the screen
+    int16_t lastX = 0, lastY = 0;          // position on the screen
     int16_t lastCellX = 0, lastCellY = 0;  // enlarged-block pixel, strip or test-area cell
     int16_t lastButtons = 0;
-    int16_t dragged = -1;           // block following the pointer; -1 when none
-    int16_t dragX = 0, dragY = 0;   // where its picture was drawn (top left)
-    bool dragShown = false;         // the picture is on the screen
+    int16_t dragged = -1;          // block following the pointer; -1 when none
+    int16_t dragX = 0, dragY = 0;  // where its picture was drawn (top left)
+    bool dragShown = false;        // the picture is on the screen
 };
 extern DrawingEditorState Drawing;
 

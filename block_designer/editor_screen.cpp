@@ -18,21 +18,13 @@ DrawingEditorState Drawing;
 
 namespace {
 
-uint8_t Ui(UiField field) {
-    return Drawing.designer->ui.c[field];
-}
+uint8_t Ui(UiField field) { return Drawing.designer->ui.c[field]; }
 
-const UiColours& Colours() {
-    return Drawing.designer->ui;
-}
+const UiColours& Colours() { return Drawing.designer->ui; }
 
-const AreaRect& Area(EditorArea area) {
-    return kEditorLayout[area];
-}
+const AreaRect& Area(EditorArea area) { return kEditorLayout[area]; }
 
-int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
+int16_t S16(int v) { return static_cast<int16_t>(v); }
 
 void DrawColourBar() {
     const AreaRect& bar = Area(kAreaColourBar);
@@ -78,13 +70,9 @@ void DrawButtons() {
 
 }  // namespace
 
-BlockSet& EditedSet() {
-    return Drawing.designer->set;
-}
+BlockSet& EditedSet() { return Drawing.designer->set; }
 
-uint8_t MaxColour() {
-    return Drawing.designer->kind == kBackgroundBlocks ? 254 : 255;
-}
+uint8_t MaxColour() { return Drawing.designer->kind == kBackgroundBlocks ? 254 : 255; }
 
 int16_t StripBlock(int16_t cell) {
     const int count = EditedSet().block_count > 0 ? EditedSet().block_count : 1;

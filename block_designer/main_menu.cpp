@@ -31,14 +31,15 @@ enum MenuItem : int16_t {
     kQuit,
 };
 
-const char* const kItems[] = {" Choose a Block Set ", " New Block Set",     " Choose a Palette",
-                              " Edit Chosen Blocks",  " Save a Block Set",  " Transfer Between Sets",
+const char* const kItems[] = {" Choose a Block Set ", " New Block Set",      " Choose a Palette",
+                              " Edit Chosen Blocks",  " Save a Block Set",   " Transfer Between Sets",
                               " Convert Palette",     " Delete a Block Set", " Quit"};
 
 const TitleScreen kTitle = {
-    7, 23, 14,
-    {"    BLOCK DESIGNER     ", "     Version 3.00      ", "  20 x 20 pixel blocks ", "  that come to life    "},
-    7, kItems, 9};
+    7,  23,
+    14, {"    BLOCK DESIGNER     ", "     Version 3.00      ", "  20 x 20 pixel blocks ", "  that come to life    "},
+    7,  kItems,
+    9};
 
 // The buffer of the current set: every block of the largest kind and the
 // scratch record, shared by all kinds.

@@ -17,9 +17,7 @@ namespace {
 constexpr int16_t kBoxX = 123;
 constexpr int16_t kBoxY = 90;
 
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return v >= low && v <= high;
-}
+bool Inside(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high; }
 
 void DrawChoiceBox(const BlockSet& blocks, int16_t choice, const UiColours& colours) {
     if (choice == kNoMonster) {

@@ -13,13 +13,9 @@ PixelToolState Tools;
 
 namespace {
 
-bool InBlock(int x, int y) {
-    return x >= 0 && x < kBlockSide && y >= 0 && y < kBlockSide;
-}
+bool InBlock(int x, int y) { return x >= 0 && x < kBlockSide && y >= 0 && y < kBlockSide; }
 
-int Wrap(int v) {
-    return (v % kBlockSide + kBlockSide) % kBlockSide;
-}
+int Wrap(int v) { return (v % kBlockSide + kBlockSide) % kBlockSide; }
 
 void ShowBlock(int16_t block) {
     if (Tools.showBlock) Tools.showBlock(block);
@@ -97,9 +93,7 @@ void FilledCirclePixels(uint8_t* pixels, uint8_t colour) {
     }
 }
 
-bool UsesRubberBand(uint8_t tool) {
-    return tool == kToolLine || tool == kToolRectangle;
-}
+bool UsesRubberBand(uint8_t tool) { return tool == kToolLine || tool == kToolRectangle; }
 
 // Draws (mode 1) or takes back (mode 2) the current shape from the anchor
 // to the end.
@@ -124,24 +118,22 @@ void ShapePixels(int16_t mode) {
     std::memcpy(scratch, pixels, kBlockPixels);
     const uint8_t colour = DrawingColour();
     switch (Tools.tool) {
-    case kToolFilledRectangle: {
-        const int x1 = Tools.anchorX < Tools.endX ? Tools.anchorX : Tools.endX;
-        const int x2 = Tools.anchorX < Tools.endX ? Tools.endX : Tools.anchorX;
-        const int y1 = Tools.anchorY < Tools.endY ? Tools.anchorY : Tools.endY;
-        const int y2 = Tools.anchorY < Tools.endY ? Tools.endY : Tools.anchorY;
-        for (int y = y1; y <= y2; ++y) FillRow(pixels, y, x1, x2, colour);
-        break;
-    }
-    case kToolCircle: CirclePixels(pixels, colour); break;
-    case kToolFilledCircle: FilledCirclePixels(pixels, colour); break;
-    default: break;
+        case kToolFilledRectangle: {
+            const int x1 = Tools.anchorX < Tools.endX ? Tools.anchorX : Tools.endX;
+            const int x2 = Tools.anchorX < Tools.endX ? Tools.endX : Tools.anchorX;
+            const int y1 = Tools.anchorY < Tools.endY ? Tools.anchorY : Tools.endY;
+            const int y2 = Tools.anchorY < Tools.endY ? Tools.endY : Tools.anchorY;
+            for (int y = y1; y <= y2; ++y) FillRow(pixels, y, x1, x2, colour);
+            break;
+        }
+        case kToolCircle: CirclePixels(pixels, colour); break;
+        case kToolFilledCircle: FilledCirclePixels(pixels, colour); break;
+        default: break;
     }
     ShowBlock(Tools.currentBlock);
 }
 
-bool ShapeDrawn() {
-    return Tools.anchorX >= 0 && Tools.endX >= 0;
-}
+bool ShapeDrawn() { return Tools.anchorX >= 0 && Tools.endX >= 0; }
 
 void FloodFrom(uint8_t* pixels, int x, int y, int16_t block, uint8_t target) {
     SetBlockPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), block, kPixelDraw);
@@ -162,9 +154,7 @@ void MoveAnchor(int16_t block, int16_t x, int16_t y) {
 
 }  // namespace
 
-uint8_t DrawingColour() {
-    return Tools.colours[Tools.slotInUse < 3 ? Tools.slotInUse : 0];
-}
+uint8_t DrawingColour() { return Tools.colours[Tools.slotInUse < 3 ? Tools.slotInUse : 0]; }
 
 uint8_t* BlockPixels(int16_t block) {
     const BlockSet* set = Tools.set;
@@ -187,27 +177,25 @@ void SetBlockPixel(int16_t x, int16_t y, int16_t block, int16_t mode) {
     if (Tools.showPixel) Tools.showPixel(block, x, y);
 }
 
-void RefreshBlockViews(int16_t block) {
-    ShowBlock(block);
-}
+void RefreshBlockViews(int16_t block) { ShowBlock(block); }
 
 void StartShape(int16_t x, int16_t y) {
     switch (Tools.tool) {
-    case kToolPencil:
-        SetBlockPixel(x, y, Tools.currentBlock, kPixelDraw);
-        SavedFlag = 0;
-        break;
-    case kToolFloodFill:
-        FloodFillBlock(x, y, Tools.currentBlock);
-        SavedFlag = 0;
-        break;
-    default:
-        Tools.anchorX = x;
-        Tools.anchorY = y;
-        Tools.endX = -1;
-        Tools.endY = -1;
-        Tools.storeCount = 0;
-        break;
+        case kToolPencil:
+            SetBlockPixel(x, y, Tools.currentBlock, kPixelDraw);
+            SavedFlag = 0;
+            break;
+        case kToolFloodFill:
+            FloodFillBlock(x, y, Tools.currentBlock);
+            SavedFlag = 0;
+            break;
+        default:
+            Tools.anchorX = x;
+            Tools.anchorY = y;
+            Tools.endX = -1;
+            Tools.endY = -1;
+            Tools.storeCount = 0;
+            break;
     }
 }
 
@@ -234,9 +222,7 @@ void EndShape() {
     Tools.endX = Tools.endY = -1;
 }
 
-bool ShapeInProgress() {
-    return Tools.anchorX >= 0;
-}
+bool ShapeInProgress() { return Tools.anchorX >= 0; }
 
 void FloodFillBlock(int16_t x, int16_t y, int16_t block) {
     uint8_t* pixels = BlockPixels(block);
@@ -253,17 +239,16 @@ void ScrollBlockPixels(int16_t direction, int16_t block) {
     std::memcpy(old, pixels, kBlockPixels);
     int sx = 0, sy = 0;  // new pixel (x, y) is old pixel (x + sx, y + sy)
     switch (direction) {
-    case kScrollUp: sy = 1; break;
-    case kScrollDown: sy = -1; break;
-    case kScrollRight: sx = -1; break;
-    case kScrollLeft: sx = 1; break;
-    default: return;
+        case kScrollUp: sy = 1; break;
+        case kScrollDown: sy = -1; break;
+        case kScrollRight: sx = -1; break;
+        case kScrollLeft: sx = 1; break;
+        default: return;
     }
     for (int y = 0; y < kBlockSide; ++y) {
         for (int x = 0; x < kBlockSide; ++x) pixels[y * kBlockSide + x] = old[Wrap(y + sy) * kBlockSide + Wrap(x + sx)];
     }
-    MoveAnchor(block, static_cast<int16_t>(Wrap(Tools.anchorX - sx)),
-               static_cast<int16_t>(Wrap(Tools.anchorY - sy)));
+    MoveAnchor(block, static_cast<int16_t>(Wrap(Tools.anchorX - sx)), static_cast<int16_t>(Wrap(Tools.anchorY - sy)));
 }
 
 void RotateBlock(int16_t block) {

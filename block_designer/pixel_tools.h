@@ -33,11 +33,11 @@ constexpr int16_t kPixelDraw = 1;      // remember the old value, set the drawin
 constexpr int16_t kPixelTakeBack = 2;  // set the next remembered value
 
 struct PixelToolState {
-    BlockSet* set = nullptr;        // the set drawn on; its scratch record is record block_count
-    int16_t currentBlock = 0;       // the block the strokes draw on
+    BlockSet* set = nullptr;   // the set drawn on; its scratch record is record block_count
+    int16_t currentBlock = 0;  // the block the strokes draw on
     uint8_t tool = kToolPencil;
-    uint8_t colours[3] = {0, 0, 0}; // left button, right button, both buttons
-    uint8_t slotInUse = 0;          // buttons - 1 of the latest press
+    uint8_t colours[3] = {0, 0, 0};      // left button, right button, both buttons
+    uint8_t slotInUse = 0;               // buttons - 1 of the latest press
     int16_t anchorX = -1, anchorY = -1;  // anchorX -1: no shape in progress
     int16_t endX = -1, endY = -1;        // endX -1: no shape drawn
     uint8_t store[kRubberBandSize]{};    // old values under a line or outline

@@ -14,15 +14,11 @@ int16_t ChangeAfter(const BlockSet& set, int block) {
     return record ? record->attributes.change_after.get() : 0;
 }
 
-int BlockCount(const BlockSet& set) {
-    return set.block_count < kMostBlocks ? set.block_count : kMostBlocks;
-}
+int BlockCount(const BlockSet& set) { return set.block_count < kMostBlocks ? set.block_count : kMostBlocks; }
 
 }  // namespace
 
-void ClearTestArea() {
-    std::memset(TestArea.cells, 0, sizeof TestArea.cells);
-}
+void ClearTestArea() { std::memset(TestArea.cells, 0, sizeof TestArea.cells); }
 
 void ResetAnimation(const BlockSet& set, uint32_t now) {
     for (int i = 0; i < BlockCount(set); ++i) {

@@ -18,10 +18,10 @@ constexpr int16_t kTestAreaX = 196;
 constexpr int16_t kTestAreaY = 34;
 
 struct TestAreaState {
-    uint8_t cells[kTestCells] = {};    // block of cell col + 6 row
-    uint8_t animating = 0;             // the ANIMATE switch
-    uint8_t frame[kMostBlocks] = {};   // f[i]: the block block i shows next
-    uint32_t due[kMostBlocks] = {};    // d[i]: TickCount when it is due
+    uint8_t cells[kTestCells] = {};   // block of cell col + 6 row
+    uint8_t animating = 0;            // the ANIMATE switch
+    uint8_t frame[kMostBlocks] = {};  // f[i]: the block block i shows next
+    uint32_t due[kMostBlocks] = {};   // d[i]: TickCount when it is due
 };
 extern TestAreaState TestArea;
 

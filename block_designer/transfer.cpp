@@ -23,9 +23,7 @@ constexpr int16_t kSourceY = 50;
 constexpr int16_t kDestinationY = 75;
 constexpr int16_t kCells = 12;
 
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return v >= low && v <= high;
-}
+bool Inside(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high; }
 
 // One of the two strips: its set, its first entry and its row.
 struct TransferStrip {

@@ -27,9 +27,7 @@ int16_t Wrap(int value, int total) {
     return static_cast<int16_t>(r < 0 ? r + total : r);
 }
 
-int16_t MapEntry(BlockIndexMap map, int16_t entry) {
-    return map != nullptr ? map(entry) : entry;
-}
+int16_t MapEntry(BlockIndexMap map, int16_t entry) { return map != nullptr ? map(entry) : entry; }
 
 // The part of the columns [x, x + 20) that lies on the screen.
 bool ClipRow(int x, int y, int& from, int& to) {
@@ -116,8 +114,8 @@ int ScrollFrameOffsets(int16_t roundedStep, int16_t offsets[21]) {
     return count;
 }
 
-void DrawScrollFrame(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16_t total, int16_t first,
-                     int16_t offset, BlockIndexMap map) {
+void DrawScrollFrame(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16_t total, int16_t first, int16_t offset,
+                     BlockIndexMap map) {
     if (total <= 0) return;
     DrawBlockPart(set, x, y, offset, 0, static_cast<int16_t>(kBlockSide - offset), kBlockSide,
                   MapEntry(map, Wrap(first, total)));
@@ -128,8 +126,8 @@ void DrawScrollFrame(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16
                   MapEntry(map, Wrap(first + n, total)));
 }
 
-void ScrollBlockRow(const BlockSet& set, int16_t step, int16_t x, int16_t y, int16_t n, int16_t total,
-                    int16_t& first, BlockIndexMap map) {
+void ScrollBlockRow(const BlockSet& set, int16_t step, int16_t x, int16_t y, int16_t n, int16_t total, int16_t& first,
+                    BlockIndexMap map) {
     if (total <= 0 || n <= 0) return;
     // Click or hold: a button let go within the first three reads is a
     // click, which moves exactly one cell.

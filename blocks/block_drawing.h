@@ -43,8 +43,8 @@ int16_t DrawBlockRow(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16
 // button is let go or the pointer moves. `first` is updated. Between frames
 // the strip waits the scrolling delay, which grows by 1 ms after any 11
 // cells that took less than 7 ticks.
-void ScrollBlockRow(const BlockSet& set, int16_t step, int16_t x, int16_t y, int16_t n, int16_t total,
-                    int16_t& first, BlockIndexMap map);
+void ScrollBlockRow(const BlockSet& set, int16_t step, int16_t x, int16_t y, int16_t n, int16_t total, int16_t& first,
+                    BlockIndexMap map);
 
 // The step's size rounded up to a divisor of 20 (1, 2, 4, 5, 10, 20), with
 // its sign.
@@ -55,7 +55,7 @@ int16_t RoundScrollStep(int16_t step);
 int ScrollFrameOffsets(int16_t roundedStep, int16_t offsets[21]);
 // Draws one frame of a strip scrolled `offset` pixels to the left of entry
 // `first` at cell 0.
-void DrawScrollFrame(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16_t total, int16_t first,
-                     int16_t offset, BlockIndexMap map);
+void DrawScrollFrame(const BlockSet& set, int16_t x, int16_t y, int16_t n, int16_t total, int16_t first, int16_t offset,
+                     BlockIndexMap map);
 // The scrolling delay in milliseconds: 0 at start, it only grows.
 uint16_t BlockScrollDelay();

@@ -53,6 +53,5 @@ int16_t SaveBlockSet(BlockKind kind, BlockSet& set) {
     if (set.records == nullptr) records = 0;
     const auto bytes = static_cast<uint16_t>(records * kBlockRecordSize);
     return SaveFileDialogNamed("Save blocks as:", info->extension, WorkDir, bytes,
-                               reinterpret_cast<const uint8_t*>(set.records), set.file_name,
-                               sizeof set.file_name);
+                               reinterpret_cast<const uint8_t*>(set.records), set.file_name, sizeof set.file_name);
 }

@@ -50,21 +50,21 @@ struct LeWord {
 // The 20 attribute bytes behind a block's pixels (record offsets 400..419).
 // Values are kept exactly as read; nothing brings them into range here.
 struct BlockAttributes {
-    uint8_t create_monster;     // 400: monster 0..63 created by the block, 64 none
-    LeWord create_every;        // 401: ticks between two creations
-    uint8_t reserved_403;       // 403..404: never shown, kept as read
+    uint8_t create_monster;  // 400: monster 0..63 created by the block, 64 none
+    LeWord create_every;     // 401: ticks between two creations
+    uint8_t reserved_403;    // 403..404: never shown, kept as read
     uint8_t reserved_404;
-    uint8_t edge_mask;          // 405: 1 top, 2 right, 4 bottom, 8 left
-    uint8_t reserved_406;       // 406: kept as read
-    LeWord score_change;        // 407
-    LeWord hit_points_change;   // 409
-    uint8_t change_to;          // 411: block it turns into; its own number means none
-    LeWord change_after;        // 412: ticks before that change; 0 never
-    uint8_t touch_change_to;    // 414: block it turns into when touched; own number none
-    uint8_t arrow_mask;         // 415: 1 up, 2 right, 4 down, 8 left
-    uint8_t inventory_object;   // 416: non-zero for an inventory object
-    uint8_t counter_select;     // 417: word of the character's values changed on touch
-    LeWord counter_change;      // 418: by how much
+    uint8_t edge_mask;         // 405: 1 top, 2 right, 4 bottom, 8 left
+    uint8_t reserved_406;      // 406: kept as read
+    LeWord score_change;       // 407
+    LeWord hit_points_change;  // 409
+    uint8_t change_to;         // 411: block it turns into; its own number means none
+    LeWord change_after;       // 412: ticks before that change; 0 never
+    uint8_t touch_change_to;   // 414: block it turns into when touched; own number none
+    uint8_t arrow_mask;        // 415: 1 up, 2 right, 4 down, 8 left
+    uint8_t inventory_object;  // 416: non-zero for an inventory object
+    uint8_t counter_select;    // 417: word of the character's values changed on touch
+    LeWord counter_change;     // 418: by how much
 };
 
 // One block: 20 rows of 20 palette indices, top row first (pixel (x, y) at
@@ -99,9 +99,9 @@ constexpr int kBlockFileNameSize = 51;
 // the name it was last loaded or saved under. A program may hold several
 // (a source set beside the current one); each is passed where it is used.
 struct BlockSet {
-    int16_t block_count = kMostBlocks;   // 150, 100 or 50
-    BlockRecord* records = nullptr;      // the set's blocks, then scratch records
-    int16_t capacity = 0;                // records the buffer holds (block_count + 1 at least)
+    int16_t block_count = kMostBlocks;  // 150, 100 or 50
+    BlockRecord* records = nullptr;     // the set's blocks, then scratch records
+    int16_t capacity = 0;               // records the buffer holds (block_count + 1 at least)
     char file_name[kBlockFileNameSize] = {};
 };
 

@@ -20,15 +20,11 @@ void PutWord(MonsterRecord& m, int offset, uint16_t value) {
     m.bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
 }
 
-bool InFrameList(int16_t frame) {
-    return frame >= 0 && frame < kMonsterFrames;
-}
+bool InFrameList(int16_t frame) { return frame >= 0 && frame < kMonsterFrames; }
 
 }  // namespace
 
-bool MonsterDefined(const MonsterRecord& m) {
-    return Word(m, 0) != 0;
-}
+bool MonsterDefined(const MonsterRecord& m) { return Word(m, 0) != 0; }
 
 int16_t MonsterFrameBlock(const MonsterRecord& m, int16_t frame) {
     if (!InFrameList(frame)) return kMonsterEndOfFrames;
@@ -50,13 +46,9 @@ void SetMonsterLastChange(MonsterRecord& m, uint32_t tick) {
     PutWord(m, kLastChangeOffset + 2, static_cast<uint16_t>(tick >> 16));
 }
 
-int16_t MonsterFrame(const MonsterRecord& m) {
-    return static_cast<int16_t>(Word(m, kFrameOffset));
-}
+int16_t MonsterFrame(const MonsterRecord& m) { return static_cast<int16_t>(Word(m, kFrameOffset)); }
 
-void SetMonsterFrame(MonsterRecord& m, int16_t frame) {
-    PutWord(m, kFrameOffset, static_cast<uint16_t>(frame));
-}
+void SetMonsterFrame(MonsterRecord& m, int16_t frame) { PutWord(m, kFrameOffset, static_cast<uint16_t>(frame)); }
 
 int16_t MonsterShownFrame(const MonsterRecord& m) {
     const int16_t frame = MonsterFrame(m);

@@ -6,7 +6,7 @@
 
 constexpr int kMonsterCount = 64;
 constexpr int kMonsterRecordSize = 300;
-constexpr int kMonsterFileSize = kMonsterCount * kMonsterRecordSize;   // 19200
+constexpr int kMonsterFileSize = kMonsterCount * kMonsterRecordSize;  // 19200
 // A monster block set holds 100 blocks; its buffer has one record more, the
 // scratch record, which a monster strip keeps empty.
 constexpr int kMonsterSetBlocks = 100;

@@ -8,9 +8,9 @@
 #include "blocks/block_files.h"
 #include "blocks/monster_file.h"
 #include "input/pointer.h"
-#include "workarea/config.h"
 #include "textui/file_dialogs.h"
 #include "textui/windows.h"
+#include "workarea/config.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void DrawMonsterPicture(const BlockSet& blocks, int16_t x, int16_t y, int16_t m)
 
 int16_t MonsterStripPress(const BlockSet& blocks, int16_t x, int16_t y, int16_t& first, const UiColours& colours) {
     if (y < kMonsterStripY || y > kMonsterStripY + 19) return -1;
-    const int16_t right = kMonsterStripX + 20 * kMonsterStripCells;   // 292
+    const int16_t right = kMonsterStripX + 20 * kMonsterStripCells;  // 292
     int16_t chosen = -1;
     ShowPointer(0);
     if (x >= kMonsterStripX && x < right) {

@@ -20,11 +20,11 @@ constexpr int kValueCount = 30;
 constexpr uint8_t kNoObject = 150;
 constexpr uint8_t kNoSound = 30;
 constexpr uint8_t kNeverSet = 255;
-constexpr int16_t kNoLimit = 32767;     // repetition counters
-constexpr int16_t kNoMoney = 32767;     // word 3
+constexpr int16_t kNoLimit = 32767;  // repetition counters
+constexpr int16_t kNoMoney = 32767;  // word 3
 constexpr int16_t kNoUpperBlock = 50;
-constexpr int16_t kNoFrame = 51;        // lower_block: this frame and all after it unused
-constexpr int16_t kShootFrame = 100;    // lower_block of a shoot frame
+constexpr int16_t kNoFrame = 51;      // lower_block: this frame and all after it unused
+constexpr int16_t kShootFrame = 100;  // lower_block of a shoot frame
 
 // Sequences with fixed roles.
 constexpr int kIdleSequence = 0;
@@ -37,7 +37,7 @@ constexpr int kFirstUserSequence = 5;
 // Offsets of the fields of a sequence record.
 namespace SequenceField {
 constexpr int frames = 0;
-constexpr int key = 170;            // 16 bits
+constexpr int key = 170;  // 16 bits
 constexpr int sound = 172;
 constexpr int available = 173;
 constexpr int object = 174;

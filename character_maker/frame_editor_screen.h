@@ -10,11 +10,11 @@
 #include "video/widgets.h"
 
 struct FrameEditorState {
-    uint8_t* sequence = nullptr;    // the sequence record, edited in place
-    int r = 0;                      // the current frame, 0..10
-    FrameRecord figure{};           // the working copy that follows the pointer
-    int16_t px = 0, py = 0;         // the pointer where the figure is drawn
-    bool figureShown = false;       // drawn, with the screen under it saved
+    uint8_t* sequence = nullptr;  // the sequence record, edited in place
+    int r = 0;                    // the current frame, 0..10
+    FrameRecord figure{};         // the working copy that follows the pointer
+    int16_t px = 0, py = 0;       // the pointer where the figure is drawn
+    bool figureShown = false;     // drawn, with the screen under it saved
     UiColours colours{};
     // The preview.
     int previewFrame = kPastLastFrame;
@@ -22,8 +22,8 @@ struct FrameEditorState {
     int32_t previewLeft = kPreviewStartX;
     int32_t previewTop = kPreviewStartY;
     bool previewDrawn = false;
-    bool previewWasShoot = false;   // the frame drawn was a shoot frame
-    int16_t previewShootDy = 0;     // and the height it added to the top
+    bool previewWasShoot = false;  // the frame drawn was a shoot frame
+    int16_t previewShootDy = 0;    // and the height it added to the top
 };
 extern FrameEditorState FrameEdit;
 

@@ -15,9 +15,7 @@ int Nibble(bool lower) { return lower ? 4 : 0; }
 
 uint8_t* FrameBytes(uint8_t* sequence, int i) { return sequence + SequenceField::frames + kFrameSize * i; }
 
-const uint8_t* FrameBytes(const uint8_t* sequence, int i) {
-    return sequence + SequenceField::frames + kFrameSize * i;
-}
+const uint8_t* FrameBytes(const uint8_t* sequence, int i) { return sequence + SequenceField::frames + kFrameSize * i; }
 
 int16_t FrameWord(const uint8_t* frame, int field) { return ReadInt16(frame + field); }
 
@@ -46,9 +44,7 @@ int FrameForward(const uint8_t* sequence, int r) {
     return r + 1 > kPastLastFrame ? 0 : r + 1;
 }
 
-int FrameBack(const uint8_t* sequence, int r) {
-    return r - 1 < 0 ? FirstFreeFrame(sequence) : r - 1;
-}
+int FrameBack(const uint8_t* sequence, int r) { return r - 1 < 0 ? FirstFreeFrame(sequence) : r - 1; }
 
 FigurePoint FigureCorner(FigurePoint p) { return {p.x - 10, p.y + 10}; }
 
@@ -63,19 +59,20 @@ FigurePoint StageStart(const uint8_t* sequence, int r) {
     return o;
 }
 
-bool FigureOnStage(FigurePoint p) {
-    return p.x - 10 >= 6 && p.x + 9 <= 85 && p.y + 10 >= 95 && p.y + 49 <= 194;
-}
+bool FigureOnStage(FigurePoint p) { return p.x - 10 >= 6 && p.x + 9 <= 85 && p.y + 10 >= 95 && p.y + 49 <= 194; }
 
 bool FigureOverStage(FigurePoint p) { return p.x - 10 >= 6 && p.x + 9 <= 85 && p.y + 10 >= 95; }
 
 void CloseFrameGap(uint8_t* sequence, int r) {
     if (r < 0 || r >= kFrameCount) return;
-    for (int i = r; i + 1 < kFrameCount; ++i) std::memcpy(FrameBytes(sequence, i), FrameBytes(sequence, i + 1), kFrameSize);
+    for (int i = r; i + 1 < kFrameCount; ++i)
+        std::memcpy(FrameBytes(sequence, i), FrameBytes(sequence, i + 1), kFrameSize);
     MakeFreeFrame(FrameBytes(sequence, kFrameCount - 1));
 }
 
-int16_t PauseUp(int16_t pause) { return pause >= kLongestPause ? int16_t{kLongestPause} : static_cast<int16_t>(pause + 1); }
+int16_t PauseUp(int16_t pause) {
+    return pause >= kLongestPause ? int16_t{kLongestPause} : static_cast<int16_t>(pause + 1);
+}
 
 int16_t PauseDown(int16_t pause) { return pause <= 1 ? int16_t{1} : static_cast<int16_t>(pause - 1); }
 
@@ -85,14 +82,38 @@ int16_t PauseMinusTen(int16_t pause) { return pause >= 11 ? static_cast<int16_t>
 
 void OrientedPlace(uint8_t code, int x, int y, int& toX, int& toY) {
     switch (code & 7) {
-        case 0: toX = x; toY = y; break;
-        case 1: toX = kLast - y; toY = x; break;
-        case 2: toX = kLast - x; toY = kLast - y; break;
-        case 3: toX = y; toY = kLast - x; break;
-        case 4: toX = kLast - x; toY = y; break;
-        case 5: toX = y; toY = x; break;
-        case 6: toX = x; toY = kLast - y; break;
-        default: toX = kLast - y; toY = kLast - x; break;
+        case 0:
+            toX = x;
+            toY = y;
+            break;
+        case 1:
+            toX = kLast - y;
+            toY = x;
+            break;
+        case 2:
+            toX = kLast - x;
+            toY = kLast - y;
+            break;
+        case 3:
+            toX = y;
+            toY = kLast - x;
+            break;
+        case 4:
+            toX = kLast - x;
+            toY = y;
+            break;
+        case 5:
+            toX = y;
+            toY = x;
+            break;
+        case 6:
+            toX = x;
+            toY = kLast - y;
+            break;
+        default:
+            toX = kLast - y;
+            toY = kLast - x;
+            break;
     }
 }
 
@@ -114,9 +135,7 @@ uint8_t TurnKey(uint8_t orientation, bool lower) {
     return static_cast<uint8_t>((orientation & ~(3 << shift)) | (turns << shift));
 }
 
-uint8_t MirrorKey(uint8_t orientation, bool lower) {
-    return static_cast<uint8_t>(orientation ^ (4 << Nibble(lower)));
-}
+uint8_t MirrorKey(uint8_t orientation, bool lower) { return static_cast<uint8_t>(orientation ^ (4 << Nibble(lower))); }
 
 uint8_t TurnButton(uint8_t orientation, bool lower) {
     const int shift = Nibble(lower);

@@ -8,7 +8,7 @@
 #include "video/screen_rect.h"
 
 enum FrameArea : int16_t {
-    kFrameLabelPanel,     // "Frame:" at (x1 + 3, y1 + 3), the pause line 12 rows lower
+    kFrameLabelPanel,  // "Frame:" at (x1 + 3, y1 + 3), the pause line 12 rows lower
     kFrameButtonPanel,
     kFrameMenuButton,
     kFrameMenuHit,
@@ -16,20 +16,20 @@ enum FrameArea : int16_t {
     kFrameHelpHit,
     kFrameShootButton,
     kFrameShootHit,
-    kFrameStrip,          // 14 cells of the character blocks from (x1, y1)
+    kFrameStrip,  // 14 cells of the character blocks from (x1, y1)
     kFrameStripHit,
-    kFrameLeftArrowHit,   // scrolls the strip right (earlier blocks come in)
+    kFrameLeftArrowHit,  // scrolls the strip right (earlier blocks come in)
     kFrameRightArrowHit,
-    kFrameLeftPanel,      // the raised panel around the buttons and the stage
+    kFrameLeftPanel,  // the raised panel around the buttons and the stage
     kFrameOrientationArea,
-    kFrameUpperTurn,      // the upper block's keys; the lower block's are kOrientationPitch lower
+    kFrameUpperTurn,  // the upper block's keys; the lower block's are kOrientationPitch lower
     kFrameUpperLeftRight,
     kFrameUpperTopBottom,
     kFrameUpperTurnHit,
     kFrameUpperLeftRightHit,
     kFrameUpperTopBottomHit,
-    kFrameStage,          // 4 x 5 cells of 20 x 20
-    kFramePreview,        // the well the sequence plays in
+    kFrameStage,    // 4 x 5 cells of 20 x 20
+    kFramePreview,  // the well the sequence plays in
     kFramePointerRange,
     kFrameAreaCount
 };

@@ -44,9 +44,7 @@ bool NearPreview(int16_t px, int16_t py, int32_t left, int32_t top) {
     return px >= left - 40 && px <= left + 40 && py >= top - 60 && py <= top + 40;
 }
 
-bool FitsWell(int32_t left, int32_t top) {
-    return left >= 101 && top >= 66 && left + 20 <= 315 && top + 40 <= 195;
-}
+bool FitsWell(int32_t left, int32_t top) { return left >= 101 && top >= 66 && left + 20 <= 315 && top + 40 <= 195; }
 
 }  // namespace
 

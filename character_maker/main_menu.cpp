@@ -1,8 +1,8 @@
 // character_maker's main menu: choose, create, save and delete character
 // sets, choose the character blocks, the palette and the sound set, and
 // edit the character.
-#include "character_maker/character_maker.h"
 #include "character_maker/character_blocks.h"
+#include "character_maker/character_maker.h"
 #include "character_maker/sound_card.h"
 #include "character_maker/sound_set.h"
 #include "platform/system.h"
@@ -31,14 +31,18 @@ enum MenuItem : int16_t {
     kQuit,
 };
 
-const char* const kItems[] = {" Choose a Character Set", " New Character Set",  " Choose a Block Set",
-                              " Choose a Palette",       " Choose a Sound Set", " Edit Characters",
+const char* const kItems[] = {" Choose a Character Set", " New Character Set",    " Choose a Block Set",
+                              " Choose a Palette",       " Choose a Sound Set",   " Edit Characters",
                               " Save Character Set",     " Delete Character Set", " Quit"};
 
 const TitleScreen kTitle = {
-    30, 24, 14,
+    30,
+    24,
+    14,
     {"    CHARACTER  MAKER    ", "      Version 3.00      ", "  Sequences, keys and   ", "   the hero's sounds    "},
-    30, kItems, 9};
+    30,
+    kItems,
+    9};
 
 const char kCharacterPatterns[] = "*.chr\0";
 const char kPalettePatterns[] = "*.pal\0";
@@ -65,8 +69,7 @@ int16_t NewCharacters() {
 }
 
 int16_t SaveCharacters() {
-    if (SaveFileDialog("Enter name of character set to save:", ".chr", WorkDir, kCharacterSetSize,
-                       Characters.bytes)) {
+    if (SaveFileDialog("Enter name of character set to save:", ".chr", WorkDir, kCharacterSetSize, Characters.bytes)) {
         SavedFlag = 1;
         return kQuit;
     }
@@ -91,9 +94,7 @@ int16_t MenuStep(int16_t choice, int16_t current) {
             return kEdit;
         case kEdit: CharacterSequenceMenu(); return kSave;
         case kSave: return SaveCharacters();
-        case kDelete:
-            DeleteFileDialog("Delete which character set: ", kCharacterPatterns, WorkDir);
-            return kDelete;
+        case kDelete: DeleteFileDialog("Delete which character set: ", kCharacterPatterns, WorkDir); return kDelete;
         default: return current;  // beyond the items: draw the menu again
     }
 }

@@ -15,8 +15,8 @@ namespace {
 constexpr int16_t kLeftX = 4;
 constexpr int16_t kRightX = 42;
 constexpr int16_t kFirstRow = 5;
-constexpr int16_t kGeneral = 4;    // attribute of the general lines
-constexpr int16_t kSequence = 2;   // attribute of the sequence lines
+constexpr int16_t kGeneral = 4;   // attribute of the general lines
+constexpr int16_t kSequence = 2;  // attribute of the sequence lines
 constexpr int16_t kItems = 16;
 
 void SequenceLine(int16_t x, int16_t y, const char* label, int s) {

@@ -83,9 +83,9 @@ void DrawItems(int s, int mask, int16_t background) {
         std::snprintf(text, sizeof text, " Tie to Block (%d)", object);
     }
     WriteText(kMenuX, y++, shown(kCountAndObject), text);
-    WriteText(kMenuX, y++, shown(kKeyAndJoystick),
-              (seq[SequenceField::flags] & kAlwaysComplete) != 0 ? " Always complete sequence"
-                                                                  : " Can interrupt sequence");
+    WriteText(
+        kMenuX, y++, shown(kKeyAndJoystick),
+        (seq[SequenceField::flags] & kAlwaysComplete) != 0 ? " Always complete sequence" : " Can interrupt sequence");
     WriteText(kMenuX, y++, shown(kKeyAndJoystick),
               seq[SequenceField::once_per_key] != 0 ? " Do once per keystroke" : " Auto repeat");
     WriteText(kMenuX, y++, on, seq[SequenceField::momentum] != 0 ? " Momentum   " : " No Momentum");
@@ -149,8 +149,8 @@ void ChooseJoystick(int s) {
     WriteText(11, 14, background + 14, "position, a joystick button, or a");
     WriteText(11, 15, background + 14, "combination of the two.          ");
 
-    static const char* const kDirections[] = {"Up",   "Up-right",  "Right", "Down-right",    "Down",
-                                              "Down-left", "Left", "Up-Left", "Any direction", "No Joystick"};
+    static const char* const kDirections[] = {"Up",        "Up-right", "Right",   "Down-right",    "Down",
+                                              "Down-left", "Left",     "Up-Left", "Any direction", "No Joystick"};
     const int16_t direction = PickInWindow(50, 8, 16, background, "Pick a direction", kDirections, 10);
     if (direction >= 1 && direction <= 9) {
         seq[SequenceField::joy_direction] = static_cast<uint8_t>(direction);
@@ -179,9 +179,7 @@ void EnterCount(int s) {
 int16_t RunItem(int s, int mask, int16_t item) {
     uint8_t* seq = SequenceBytes(Characters, s);
     switch (item) {
-        case kSound:
-            ChooseSound(s);
-            break;
+        case kSound: ChooseSound(s); break;
         case kKey:
             if (mask & kKeyAndJoystick) TypeKey(s);
             break;
@@ -189,9 +187,7 @@ int16_t RunItem(int s, int mask, int16_t item) {
         case kJoystick2:
             if (mask & kKeyAndJoystick) ChooseJoystick(s);
             return kFrames;
-        case kFrames:
-            EditFrames(s);
-            break;
+        case kFrames: EditFrames(s); break;
         case kCount:
         case kCount2:
             if (mask & kCountAndObject) EnterCount(s);
@@ -213,8 +209,7 @@ int16_t RunItem(int s, int mask, int16_t item) {
             seq[SequenceField::momentum] ^= 1;
             SavedFlag = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     return static_cast<int16_t>(item + 1);
 }

@@ -28,7 +28,9 @@ struct Driver {
 };
 Driver driver;
 
-int16_t Word(const SoundConfig& c, int offset) { return static_cast<int16_t>(c.bytes[offset] | (c.bytes[offset + 1] << 8)); }
+int16_t Word(const SoundConfig& c, int offset) {
+    return static_cast<int16_t>(c.bytes[offset] | (c.bytes[offset + 1] << 8));
+}
 
 }  // namespace
 

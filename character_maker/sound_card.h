@@ -10,9 +10,9 @@ constexpr int kDriverPathSize = kSoundConfigSize - kDriverPathOffset;  // 472
 struct SoundConfig {
     uint8_t bytes[kSoundConfigSize];
 };
-int16_t SoundCardWord(const SoundConfig& config);   // offset 22: 1 = a Sound Blaster
-int16_t SoundIrqWord(const SoundConfig& config);    // offset 24
-int16_t SoundPortWord(const SoundConfig& config);   // offset 26
+int16_t SoundCardWord(const SoundConfig& config);  // offset 22: 1 = a Sound Blaster
+int16_t SoundIrqWord(const SoundConfig& config);   // offset 24
+int16_t SoundPortWord(const SoundConfig& config);  // offset 26
 // True when the game player has not stored the card's settings yet.
 bool SoundNotInitialised(const SoundConfig& config);
 

@@ -6,7 +6,7 @@
 constexpr int kSoundCount = 30;
 constexpr int kTuneSteps = 36;
 constexpr int kTuneStepMs = 7;
-constexpr int kTunesSize = kSoundCount * kTuneSteps * 2;   // 2160
+constexpr int kTunesSize = kSoundCount * kTuneSteps * 2;  // 2160
 constexpr int kSoundNameSize = 9;
 constexpr int kSoundNamesSize = kSoundCount * kSoundNameSize;  // 270
 constexpr int kSoundSetSize = kTunesSize + kSoundNamesSize;    // 2430

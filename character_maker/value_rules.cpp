@@ -15,8 +15,8 @@ struct NamedKey {
 };
 
 const NamedKey kGreyKeys[] = {
-    {0x4700, "Up-Left    "}, {0x4800, "Up Arrow   "},   {0x4900, "Up-Right   "}, {0x4B00, "Left Arrow "},
-    {0x4D00, "Right Arrow"}, {0x4F00, "Down-Left  "},   {0x5000, "Down Arrow "}, {0x5100, "Down-Right "},
+    {0x4700, "Up-Left    "}, {0x4800, "Up Arrow   "}, {0x4900, "Up-Right   "}, {0x4B00, "Left Arrow "},
+    {0x4D00, "Right Arrow"}, {0x4F00, "Down-Left  "}, {0x5000, "Down Arrow "}, {0x5100, "Down-Right "},
 };
 
 constexpr int32_t kDecimalLimit = 1000000000;

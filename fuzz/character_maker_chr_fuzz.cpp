@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(got == (size < kCharacterSetSize ? size : kCharacterSetSize));
     for (int i = 0; i < kCharacterSetSize; ++i) {
         const bool counter = i >= kValuesOffset + 40 && i < kValuesOffset + 60;
-        const uint8_t expected = counter ? (i % 2 == 0 ? 1 : 0) : (static_cast<std::size_t>(i) < size ? data[i] : before.bytes[i]);
+        const uint8_t expected =
+            counter ? (i % 2 == 0 ? 1 : 0) : (static_cast<std::size_t>(i) < size ? data[i] : before.bytes[i]);
         FUZZ_CHECK(Characters.bytes[i] == expected);
     }
     // The menus, in and out again with Esc: the Character Sequence Menu and

@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool named = size > 29 && data[28] == 'd' && data[29] == 0;
     if (named) {
         const bool signature = size >= 5 && data[3] == 'C' && data[4] == 'T';
-        const int expected = !signature ? 0 : Allowed(static_cast<uint16_t>(SoundPortWord(config)),
-                                                      static_cast<uint16_t>(SoundIrqWord(config))) ? 1 : -1;
+        const int expected =
+            !signature                                                                                           ? 0
+            : Allowed(static_cast<uint16_t>(SoundPortWord(config)), static_cast<uint16_t>(SoundIrqWord(config))) ? 1
+                                                                                                                 : -1;
         FUZZ_CHECK(result == expected);
     }
     FUZZ_CHECK(VoiceDriverLoaded() == (result == 1));

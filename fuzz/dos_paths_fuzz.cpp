@@ -32,11 +32,13 @@ std::string RealPath(const std::string& path) {
 }
 
 bool Inside(const std::string& path) {
-    return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                            path[root.size()] == '/');
+    return path == root ||
+           (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/');
 }
 
-void Link(const std::string& target, const std::string& name) { FUZZ_CHECK(symlink(target.c_str(), name.c_str()) == 0); }
+void Link(const std::string& target, const std::string& name) {
+    FUZZ_CHECK(symlink(target.c_str(), name.c_str()) == 0);
+}
 
 void BuildDrive() {
     ClearHostFolder(root);
@@ -117,38 +119,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     UseBeneathFallback((flags & 1) != 0);
 
     switch ((flags >> 1) & 3) {
-    case 0:
-        CheckResolved(dosPath, false);
-        CheckOpened(DosOpen(dosPath, "rb"));
-        break;
-    case 1:
-        CheckResolved(dosPath, true);
-        CheckSearch(dosPath, static_cast<uint8_t>(flags & 0xF0) | kDosAttrDirectory);
-        break;
-    case 2: {
-        std::FILE* file = DosOpen(dosPath, (flags & 8) ? "ab" : "wb");
-        if (file != nullptr) std::fputs("x", file);
-        CheckOpened(file);
-        DosMakeDirectory(dosPath);
-        CheckOpened(DosCreateNewFile(dosPath));
-        if (flags & 16) DosReplaceFile("\\TOP.PAL", dosPath);
-        if (flags & 32) DosDelete(dosPath);
-        CheckOutside();
-        BuildDrive();
-        break;
-    }
-    default: {
-        const uint8_t bytes[] = {'s', 'a', 'v', 'e', 'd'};
-        if (WriteFileWhole(dosPath, bytes, sizeof bytes)) {
-            DosResolvedPath r;
-            FUZZ_CHECK(ResolveDosPath(dosPath, false, &r) && r.exists && Inside(RealPath(r.host)));
-            std::string saved;
-            FUZZ_CHECK(ReadHostFile(r.host, &saved) && saved == "saved");
+        case 0:
+            CheckResolved(dosPath, false);
+            CheckOpened(DosOpen(dosPath, "rb"));
+            break;
+        case 1:
+            CheckResolved(dosPath, true);
+            CheckSearch(dosPath, static_cast<uint8_t>(flags & 0xF0) | kDosAttrDirectory);
+            break;
+        case 2: {
+            std::FILE* file = DosOpen(dosPath, (flags & 8) ? "ab" : "wb");
+            if (file != nullptr) std::fputs("x", file);
+            CheckOpened(file);
+            DosMakeDirectory(dosPath);
+            CheckOpened(DosCreateNewFile(dosPath));
+            if (flags & 16) DosReplaceFile("\\TOP.PAL", dosPath);
+            if (flags & 32) DosDelete(dosPath);
+            CheckOutside();
+            BuildDrive();
+            break;
         }
-        CheckOutside();
-        BuildDrive();
-        break;
-    }
+        default: {
+            const uint8_t bytes[] = {'s', 'a', 'v', 'e', 'd'};
+            if (WriteFileWhole(dosPath, bytes, sizeof bytes)) {
+                DosResolvedPath r;
+                FUZZ_CHECK(ResolveDosPath(dosPath, false, &r) && r.exists && Inside(RealPath(r.host)));
+                std::string saved;
+                FUZZ_CHECK(ReadHostFile(r.host, &saved) && saved == "saved");
+            }
+            CheckOutside();
+            BuildDrive();
+            break;
+        }
     }
     UseBeneathFallback(false);
     return 0;

@@ -6,12 +6,12 @@
 // file exists in the drive; the bare directory gives 1; WorkDir stays
 // terminated and follows the choice; and the screen is left exactly as it
 // was.
+#include <unistd.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz/fuzz_support.h"
 #include "input/pointer.h"
@@ -35,15 +35,15 @@ const char* const kStartPaths[] = {"",
                                    "..\\"};
 const int kPathSizes[] = {82, 52, 12, 1};
 const int kPlaces[][2] = {{5, 7}, {8, 10}, {1, 1}, {40, 20}, {70, 3}, {5, 21}, {0, 7}, {5, 0}};
-const char* const kKeys[] = {"a", "e", "l", "p", "x", "s", "u", "b", "g", "m", "1", ".", "\\", "*", "?",
-                             "Enter", "Esc", "Backspace", "Up", "Down", "Left", "Right", "F1", "Space"};
+const char* const kKeys[] = {"a",  "e", "l", "p",     "x",   "s",         "u",  "b",    "g",    "m",     "1",  ".",
+                             "\\", "*", "?", "Enter", "Esc", "Backspace", "Up", "Down", "Left", "Right", "F1", "Space"};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 std::string root;
 
 bool Inside(const std::string& path) {
-    return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                            path[root.size()] == '/');
+    return path == root ||
+           (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/');
 }
 
 std::string RealPath(const std::string& path) {
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool startInWorkDir = (data[1] & 1) != 0;
 
     std::string script;
-    for (std::size_t i = 2; i < size && i < 2 + 32; ++i) script += std::string("key ") + kKeys[data[i] % kKeyCount] + "\n";
+    for (std::size_t i = 2; i < size && i < 2 + 32; ++i)
+        script += std::string("key ") + kKeys[data[i] % kKeyCount] + "\n";
     // Whatever the keys did, these end the selector and any message box.
     script += "key Esc\nkey e\nkey Esc\nkey e\nkey Esc\n";
     StartHeadlessSession(script.c_str());
@@ -108,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     char workBefore[kWorkDirSize];
     std::memcpy(workBefore, WorkDir, sizeof workBefore);
 
-    const int16_t result = FileSelector(static_cast<int16_t>(x), static_cast<int16_t>(y), "Load:", kPatterns, buffer,
-                                        pathSize);
+    const int16_t result =
+        FileSelector(static_cast<int16_t>(x), static_cast<int16_t>(y), "Load:", kPatterns, buffer, pathSize);
 
     FUZZ_CHECK(std::memcmp(screen, before, sizeof before) == 0);
     for (std::size_t i = static_cast<std::size_t>(pathSize); i < sizeof buffer; ++i) FUZZ_CHECK(buffer[i] == '#');

@@ -7,8 +7,7 @@
 
 // Stops the run when a property that must hold for every input does not:
 // libFuzzer then saves the input as crash-*.
-#define FUZZ_CHECK(condition) \
-    ((condition) ? static_cast<void>(0) : FuzzCheckFailed(__FILE__, __LINE__, #condition))
+#define FUZZ_CHECK(condition) ((condition) ? static_cast<void>(0) : FuzzCheckFailed(__FILE__, __LINE__, #condition))
 
 [[noreturn]] void FuzzCheckFailed(const char* file, int line, const char* condition);
 

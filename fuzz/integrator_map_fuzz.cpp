@@ -48,7 +48,8 @@ void CheckCell(int side, int32_t x, int32_t y, const Piece& blocks, const Piece&
     uint8_t expected[400] = {};
     if (block < 150) {
         const std::size_t from = 420u * block;
-        if (from < blocks.size) std::memcpy(expected, blocks.data + from, std::min<std::size_t>(400, blocks.size - from));
+        if (from < blocks.size)
+            std::memcpy(expected, blocks.data + from, std::min<std::size_t>(400, blocks.size - from));
     }
     const uint8_t* shown = LinkCellBitmap(side, x, y);
     FUZZ_CHECK(shown != nullptr);
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (int32_t x : extremes)
             for (int32_t y : extremes) CheckCell(0, x, y, blocks, map);
         // Cells named by the map itself, and the cells of the last bytes read.
-        for (std::size_t i = 0; i < 64 && i < map.size; ++i) CheckCell(0, map.data[i], map.data[map.size - 1 - i], blocks, map);
+        for (std::size_t i = 0; i < 64 && i < map.size; ++i)
+            CheckCell(0, map.data[i], map.data[map.size - 1 - i], blocks, map);
         if (target == 2) {
             FUZZ_CHECK(std::memcmp(LinkSidePalette(1), expectedPalette.data(), 768) == 0);
             CheckCell(1, 3, 97, blocks, map);

@@ -33,26 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(step.line >= last && step.line <= lines);
         last = step.line;
         switch (step.action) {
-        case ScriptAction::Key:
-            FUZZ_CHECK((step.shiftFlags & ~0x0E) == 0);
-            break;
-        case ScriptAction::Move:
-            FUZZ_CHECK(step.x >= -32768 && step.x <= 32767 && step.y >= -32768 && step.y <= 32767);
-            break;
-        case ScriptAction::Buttons:
-            FUZZ_CHECK(step.buttons <= 3);
-            break;
-        case ScriptAction::Stick:
-            FUZZ_CHECK(step.x >= 0 && step.x <= 65535 && step.y >= 0 && step.y <= 65535 && step.buttons <= 3);
-            break;
-        case ScriptAction::Wait:
-            FUZZ_CHECK(step.milliseconds <= 86400000u);
-            break;
-        case ScriptAction::Screenshot:
-        case ScriptAction::Textdump:
-        case ScriptAction::Sounddump:
-            FUZZ_CHECK(!step.file.empty() && step.file.find_first_of(" \t\n") == std::string::npos);
-            break;
+            case ScriptAction::Key: FUZZ_CHECK((step.shiftFlags & ~0x0E) == 0); break;
+            case ScriptAction::Move:
+                FUZZ_CHECK(step.x >= -32768 && step.x <= 32767 && step.y >= -32768 && step.y <= 32767);
+                break;
+            case ScriptAction::Buttons: FUZZ_CHECK(step.buttons <= 3); break;
+            case ScriptAction::Stick:
+                FUZZ_CHECK(step.x >= 0 && step.x <= 65535 && step.y >= 0 && step.y <= 65535 && step.buttons <= 3);
+                break;
+            case ScriptAction::Wait: FUZZ_CHECK(step.milliseconds <= 86400000u); break;
+            case ScriptAction::Screenshot:
+            case ScriptAction::Textdump:
+            case ScriptAction::Sounddump:
+                FUZZ_CHECK(!step.file.empty() && step.file.find_first_of(" \t\n") == std::string::npos);
+                break;
         }
     }
     // Parsing again gives the same steps.

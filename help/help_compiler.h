@@ -20,7 +20,7 @@ using HelpImage = std::array<uint8_t, kImageSize>;
 
 struct CompileResult {
     bool ok = false;
-    std::string error;   // "line N: what is wrong" when !ok
+    std::string error;  // "line N: what is wrong" when !ok
     HelpImage image{};
 };
 
@@ -133,10 +133,9 @@ inline std::string Hex(char32_t c) {
 
 // One screen line: characters into row `row`, each cell keeping the
 // attribute already there unless a {XX} switch is in force.
-inline bool CompileScreenLine(const std::string& text, int row, int lineNumber, HelpImage& image,
-                              std::string& error) {
+inline bool CompileScreenLine(const std::string& text, int row, int lineNumber, HelpImage& image, std::string& error) {
     int column = 0;
-    int attribute = -1;   // -1: the cell's own attribute
+    int attribute = -1;  // -1: the cell's own attribute
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t c;
@@ -157,7 +156,8 @@ inline bool CompileScreenLine(const std::string& text, int row, int lineNumber, 
                 } else if (ParseHexAttribute(inside, value)) {
                     attribute = value;
                 } else {
-                    error = LineError(lineNumber, "'{" + Quoted(inside) + "}' is not a colour; use {XX} with two hex digits or {}");
+                    error = LineError(lineNumber,
+                                      "'{" + Quoted(inside) + "}' is not a colour; use {XX} with two hex digits or {}");
                     return false;
                 }
                 pos = close + 1;
@@ -230,8 +230,8 @@ inline CompileResult CompileHelpSource(const std::string& source) {
                 !detail::ParseNumber(words[3], r.x1, help::kColumns - 1, r.x2) ||
                 !detail::ParseNumber(words[4], r.y1, help::kRows - 1, r.y2) ||
                 !detail::ParseHexAttribute(words[5], r.attribute)) {
-                result.error = detail::LineError(
-                    number, "use @box X1 Y1 X2 Y2 XX with 0 <= X1 <= X2 <= 79, 0 <= Y1 <= Y2 <= 24");
+                result.error =
+                    detail::LineError(number, "use @box X1 Y1 X2 Y2 XX with 0 <= X1 <= X2 <= 79, 0 <= Y1 <= Y2 <= 24");
                 return result;
             }
             regions.push_back(r);
@@ -246,8 +246,8 @@ inline CompileResult CompileHelpSource(const std::string& source) {
         return result;
     }
     if (lines.size() - first > static_cast<std::size_t>(kRows)) {
-        result.error = detail::LineError(static_cast<int>(first) + kRows + 1,
-                                         "more than 25 screen lines after @screen");
+        result.error =
+            detail::LineError(static_cast<int>(first) + kRows + 1, "more than 25 screen lines after @screen");
         return result;
     }
 

@@ -5,10 +5,10 @@
 // Record lengths: end of row 1 byte, skip 3, run 3 + n.
 static int RecordLength(const uint8_t* record) {
     switch (record[0]) {
-    case kShapeEndOfRow: return 1;
-    case kShapeSkip: return 3;
-    case kShapeRun: return 3 + record[2];
-    default: return 0;  // the end mark, or a byte that starts no record
+        case kShapeEndOfRow: return 1;
+        case kShapeSkip: return 3;
+        case kShapeRun: return 3 + record[2];
+        default: return 0;  // the end mark, or a byte that starts no record
     }
 }
 
@@ -23,19 +23,16 @@ void DrawRunImage(const ScreenSurface& surface, const uint8_t* image, int16_t x0
     int16_t row = y0;
     for (const uint8_t* record = image;; record += RecordLength(record)) {
         switch (record[0]) {
-        case kShapeEndOfRow:
-            row = static_cast<int16_t>(row + 1);
-            column = x0;
-            break;
-        case kShapeSkip:
-            column = static_cast<int16_t>(column + record[2] - 1);
-            break;
-        case kShapeRun:
-            surface.writeRow(static_cast<int16_t>(column + 1), row, record[2], record + 3, &surface);
-            column = static_cast<int16_t>(column + record[2] + 1);
-            break;
-        default:
-            return;
+            case kShapeEndOfRow:
+                row = static_cast<int16_t>(row + 1);
+                column = x0;
+                break;
+            case kShapeSkip: column = static_cast<int16_t>(column + record[2] - 1); break;
+            case kShapeRun:
+                surface.writeRow(static_cast<int16_t>(column + 1), row, record[2], record + 3, &surface);
+                column = static_cast<int16_t>(column + record[2] + 1);
+                break;
+            default: return;
         }
     }
 }

@@ -43,16 +43,16 @@ void SaveUnderAndDraw(const ScreenSurface& surface, const uint8_t* shape, uint8_
                       int16_t x0, int16_t y0);
 
 struct CursorClass {
-    ScreenSurface* surface;          // not owned
-    uint8_t** saveUnder;             // owned cell holding the owned save-under buffer
+    ScreenSurface* surface;              // not owned
+    uint8_t** saveUnder;                 // owned cell holding the owned save-under buffer
     ShapeHolder* shapeHolder = nullptr;  // not owned; null until a shape is set
-    int16_t busy = 0;                // 1 only while Redraw draws the shape
+    int16_t busy = 0;                    // 1 only while Redraw draws the shape
     uint8_t visible = 0;
     int16_t hotX = 0, hotY = 0;
     int16_t x = 0, y = 0;            // where the pointer is
     int16_t drawnX = 5, drawnY = 5;  // where the shape was last drawn
     int16_t limitX1 = 0, limitY1 = 0, limitX2 = 0, limitY2 = 0;
-    uint16_t saveUnderSize = 0;      // bytes in the save-under buffer
+    uint16_t saveUnderSize = 0;  // bytes in the save-under buffer
 
     // Registers Redraw as a callback of `timer` (the program's timer unless
     // another is given).

@@ -10,7 +10,7 @@
 struct CursorClass;
 
 constexpr uint16_t kJoystickDeadZone = 50;
-constexpr uint16_t kJoystickGrades = 10;      // speed grades on each side of the centre
+constexpr uint16_t kJoystickGrades = 10;  // speed grades on each side of the centre
 constexpr int kJoystickMaxPolls = 768;
 
 // One reading of joystick A: the counts of its two axes and its buttons
@@ -20,11 +20,11 @@ void ReadJoystick(uint16_t* x, uint16_t* y, int16_t* buttons);
 
 struct JoyStickClass {
     uint16_t centreX = 0, centreY = 0;
-    uint16_t minimumX = 0, minimumY = 0;    // widened by every reading
+    uint16_t minimumX = 0, minimumY = 0;  // widened by every reading
     uint16_t maximumX = 0, maximumY = 0;
     uint16_t divisorX = 0, divisorY = 0;
-    int16_t buttons = 0;                    // button bits of the last reading
-    LinkedListClass listeners;              // nodes carry a CursorClass address
+    int16_t buttons = 0;        // button bits of the last reading
+    LinkedListClass listeners;  // nodes carry a CursorClass address
     uint8_t present = 0;
 
     // Takes the centre (the stick must be at rest) and registers Tick with

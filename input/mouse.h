@@ -10,7 +10,7 @@ struct CursorClass;
 
 constexpr uint8_t kMouseAbsent = 0;
 constexpr uint8_t kMouseInstalled = 1;
-constexpr uint8_t kMouseResetting = 2;  // stays when the driver answers neither 0 nor FFFFh
+constexpr uint8_t kMouseResetting = 2;      // stays when the driver answers neither 0 nor FFFFh
 constexpr uint16_t kMouseEventMask = 0x7F;  // movement and all button presses and releases
 
 // The driver's last report, written by the event handler.
@@ -22,11 +22,11 @@ struct MouseReport {
 extern MouseReport MouseLastReport;
 
 struct MouseClass {
-    int16_t stepX = 0;        // mickeys per pointer unit (2 after Reset)
+    int16_t stepX = 0;  // mickeys per pointer unit (2 after Reset)
     int16_t stepY = 0;
-    int16_t consumedX = 0;    // part of the driver's count already turned into units
+    int16_t consumedX = 0;  // part of the driver's count already turned into units
     int16_t consumedY = 0;
-    LinkedListClass listeners;  // nodes carry a CursorClass address
+    LinkedListClass listeners;     // nodes carry a CursorClass address
     uint8_t state = kMouseAbsent;  // any non-zero state counts as present
 
     MouseClass() = default;

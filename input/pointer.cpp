@@ -50,10 +50,10 @@ int16_t ShowPointer(int16_t mode) {
         return 0;
     }
     switch (mode) {
-    case 0: Pointer.Hide(); break;
-    case 1: Pointer.Show(); break;
-    case 2: return Pointer.visible;
-    default: break;
+        case 0: Pointer.Hide(); break;
+        case 1: Pointer.Show(); break;
+        case 2: return Pointer.visible;
+        default: break;
     }
     return 1;
 }

@@ -11,7 +11,7 @@ extern int16_t MousePresent;
 extern volatile int16_t ButtonLatch;
 
 int16_t InitPointer();
-int16_t ShowPointer(int16_t mode);   // 0 hide, 1 show, 2 ask
+int16_t ShowPointer(int16_t mode);  // 0 hide, 1 show, 2 ask
 int16_t SetPointerPos(int16_t x, int16_t y);
 int16_t GetPointerState(int16_t* x, int16_t* y, int16_t* buttons);
 int16_t SetPointerLimits(int16_t x1, int16_t y1, int16_t x2, int16_t y2);

@@ -5,16 +5,17 @@
 #include <cstdint>
 
 struct ScreenSurface {
-    uint8_t* pixels = nullptr;   // row 0, column 0
+    uint8_t* pixels = nullptr;  // row 0, column 0
     uint16_t width = 0;
     uint16_t height = 0;
-    uint16_t stride = 0;         // bytes from one row to the next (>= width)
+    uint16_t stride = 0;  // bytes from one row to the next (>= width)
     void (*putPixel)(int16_t x, int16_t y, int16_t colour, const ScreenSurface* surface) = nullptr;
     // The pixel (0..255), or -1 outside the surface.
     int16_t (*getPixel)(int16_t x, int16_t y, const ScreenSurface* surface) = nullptr;
     void (*fillRow)(int16_t x, int16_t y, int16_t count, int16_t colour, const ScreenSurface* surface) = nullptr;
     // Copies `count` source bytes to (x, y) onward.
-    void (*writeRow)(int16_t x, int16_t y, int16_t count, const uint8_t* source, const ScreenSurface* surface) = nullptr;
+    void (*writeRow)(int16_t x, int16_t y, int16_t count, const uint8_t* source,
+                     const ScreenSurface* surface) = nullptr;
     // Copies `count` bytes from (x, y) onward to the destination; bytes of
     // the destination that fall off the surface stay as they were.
     void (*readRow)(int16_t x, int16_t y, int16_t count, uint8_t* destination, const ScreenSurface* surface) = nullptr;

@@ -13,9 +13,9 @@ struct TimerCallback {
 };
 
 struct TimerClass {
-    LinkedListClass callbacks;   // newest first
-    uint8_t flag = 0;            // cleared by Install, otherwise unused
-    uint32_t lastTickSeen = 0;   // TickCount when the callbacks last ran
+    LinkedListClass callbacks;  // newest first
+    uint8_t flag = 0;           // cleared by Install, otherwise unused
+    uint32_t lastTickSeen = 0;  // TickCount when the callbacks last ran
 
     // Zeroes TickCount, the last tick seen and the flag, saves the current
     // interrupt 1Ch vector and sets the tick handler in its place.

@@ -60,8 +60,7 @@ std::size_t CopyBufferSize(bool (*allocate)(std::size_t bytes)) {
     return 0;
 }
 
-CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes,
-                           void (*between)()) {
+CopyOutcome CopyFileSafely(const char* source, const char* destination, std::size_t bufferBytes, void (*between)()) {
     std::FILE* in = DosOpen(source, "rb");
     if (in == nullptr) return CopyOutcome::SourceMissing;
     if (DosSameFile(source, destination)) {
@@ -82,10 +81,10 @@ CopyOutcome CopyFileSafely(const char* source, const char* destination, std::siz
         // The host copies inside its kernel where it can (as cp does);
         // otherwise the bytes go through the buffer.
         switch (DosCopyFileData(in, out, between)) {
-        case 1: outcome = CopyOutcome::Copied; break;
-        case -1: outcome = CopyOutcome::DiskFull; break;
-        case -2: outcome = CopyOutcome::ReadFailed; break;
-        default: outcome = CopyThroughBuffer(in, out, buffer.get(), bufferBytes, between); break;
+            case 1: outcome = CopyOutcome::Copied; break;
+            case -1: outcome = CopyOutcome::DiskFull; break;
+            case -2: outcome = CopyOutcome::ReadFailed; break;
+            default: outcome = CopyThroughBuffer(in, out, buffer.get(), bufferBytes, between); break;
         }
     }
     std::fclose(in);
@@ -119,26 +118,20 @@ int16_t CopyIntoArea(const char* source, const char* destination) {
     const CopyOutcome outcome =
         CopyFileSafely(source, destination, CopyBufferSize(TryAllocate), [] { BiosKeyWaiting(); });
     switch (outcome) {
-    case CopyOutcome::Copied:
-    case CopyOutcome::SameFile:
-        WaitKeyOrClick(1);
-        break;
-    case CopyOutcome::SourceMissing: {
-        char text[120];
-        std::snprintf(text, sizeof text, "File (%s) is missing!", source);
-        MessageBox(text, "(C)ontinue", kAnswerWait);
-        break;
-    }
-    case CopyOutcome::NoDestination:
-        MessageBox("I cannot open the destination file!", "(C)ontinue", kAnswerWait);
-        break;
-    case CopyOutcome::NoBuffer:
-    case CopyOutcome::ReadFailed:
-        MessageBox("Trouble copying file", "(C)ontinue", kAnswerWait);
-        break;
-    case CopyOutcome::DiskFull:
-        MessageBox("Out of Disk space!", "(C)ontinue", kAnswerWait);
-        break;
+        case CopyOutcome::Copied:
+        case CopyOutcome::SameFile: WaitKeyOrClick(1); break;
+        case CopyOutcome::SourceMissing: {
+            char text[120];
+            std::snprintf(text, sizeof text, "File (%s) is missing!", source);
+            MessageBox(text, "(C)ontinue", kAnswerWait);
+            break;
+        }
+        case CopyOutcome::NoDestination:
+            MessageBox("I cannot open the destination file!", "(C)ontinue", kAnswerWait);
+            break;
+        case CopyOutcome::NoBuffer:
+        case CopyOutcome::ReadFailed: MessageBox("Trouble copying file", "(C)ontinue", kAnswerWait); break;
+        case CopyOutcome::DiskFull: MessageBox("Out of Disk space!", "(C)ontinue", kAnswerWait); break;
     }
     CloseWindow(x, 10, w, 3, under.data());
     return outcome == CopyOutcome::Copied || outcome == CopyOutcome::SameFile ? 1 : 0;

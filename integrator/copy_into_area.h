@@ -7,13 +7,13 @@
 
 // How a copy ended.
 enum class CopyOutcome {
-    Copied,          // the destination now holds the source's bytes
-    SameFile,        // source and destination are one file: nothing to copy
-    SourceMissing,   // the source cannot be opened
-    NoDestination,   // no file can be made in the destination's folder, or it cannot be replaced
-    NoBuffer,        // no copy buffer of more than 1024 bytes
-    DiskFull,        // fewer bytes written than read, or the data not on the disk
-    ReadFailed,      // the source could not be read to its end
+    Copied,         // the destination now holds the source's bytes
+    SameFile,       // source and destination are one file: nothing to copy
+    SourceMissing,  // the source cannot be opened
+    NoDestination,  // no file can be made in the destination's folder, or it cannot be replaced
+    NoBuffer,       // no copy buffer of more than 1024 bytes
+    DiskFull,       // fewer bytes written than read, or the data not on the disk
+    ReadFailed,     // the source could not be read to its end
 };
 
 // The copy buffer: from 64512 bytes, 512 less at every try, the first try

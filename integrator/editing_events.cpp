@@ -19,16 +19,10 @@
 
 namespace {
 
-SceneRecord& Record(int32_t index) {
-    return Game.scenes[static_cast<std::size_t>(index)];
-}
+SceneRecord& Record(int32_t index) { return Game.scenes[static_cast<std::size_t>(index)]; }
 
-int16_t CentreX(int16_t scene) {
-    return static_cast<int16_t>(Record(scene).box_x + 2);
-}
-int16_t CentreY(int16_t scene) {
-    return static_cast<int16_t>(Record(scene).box_y + 2);
-}
+int16_t CentreX(int16_t scene) { return static_cast<int16_t>(Record(scene).box_x + 2); }
+int16_t CentreY(int16_t scene) { return static_cast<int16_t>(Record(scene).box_y + 2); }
 
 // The rubber band of a new link, in exclusive-or: drawn twice it is gone.
 void DrawRubberBand(int16_t x, int16_t y) {
@@ -84,8 +78,8 @@ void EraseDraggedScene(int16_t s) {
     for (int16_t i = 0; i < Game.capacity; ++i) {
         if (i != s && IsShownScene(Game, i)) DrawLinkLine(s, i, Screen.background);
     }
-    FillRect(static_cast<int16_t>(CentreX(s) - 2), static_cast<int16_t>(CentreY(s) - 2), static_cast<int16_t>(CentreX(s) + 3),
-             static_cast<int16_t>(CentreY(s) + 3), Screen.background);
+    FillRect(static_cast<int16_t>(CentreX(s) - 2), static_cast<int16_t>(CentreY(s) - 2),
+             static_cast<int16_t>(CentreX(s) + 3), static_cast<int16_t>(CentreY(s) + 3), Screen.background);
 }
 
 void DrawAllLinksAndBoxes() {
@@ -157,9 +151,7 @@ void EditName(int16_t scene, int16_t y) {
     ShowPointer(1);
 }
 
-bool Inside(int16_t v, int16_t low, int16_t high) {
-    return low < v && v < high;
-}
+bool Inside(int16_t v, int16_t low, int16_t high) { return low < v && v < high; }
 
 // The event handler: one pointer state. Returns 1 when the screen ends.
 int16_t HandleEvent(int16_t x, int16_t y, int16_t b) {

@@ -19,9 +19,7 @@ constexpr int16_t kFadeFrames = 65;
 // Links of scenes that are not selected.
 constexpr uint8_t kLinkColour = 20;
 
-const SceneRecord& Record(int32_t index) {
-    return Game.scenes[static_cast<std::size_t>(index)];
-}
+const SceneRecord& Record(int32_t index) { return Game.scenes[static_cast<std::size_t>(index)]; }
 
 void DrawField(int16_t y, const char* name) {
     char text[16];
@@ -29,9 +27,7 @@ void DrawField(int16_t y, const char* name) {
     DrawLabel(200, y, text, Screen.colours);
 }
 
-void ClearField(int16_t y) {
-    FillRect(200, y, 312, static_cast<int16_t>(y + 8), Screen.background);
-}
+void ClearField(int16_t y) { FillRect(200, y, 312, static_cast<int16_t>(y + 8), Screen.background); }
 
 void DrawFieldWell(int16_t y) {
     DrawLabel(200, y, "              ", Screen.colours);

@@ -13,11 +13,11 @@ struct EditingScreenState {
     int16_t selected = -1;
     // Reset each time the screen is entered.
     int16_t tool = kToolNone;
-    int16_t linkSource = -1;        // scene a new link is being drawn from
+    int16_t linkSource = -1;  // scene a new link is being drawn from
     int16_t lastX = 0, lastY = 0, lastButtons = 0;
-    int16_t lastHit = -1;           // scene under the pointer at the last event
-    int16_t hovered = 255;          // link of the selected scene shown lit
-    int16_t lastTouched = -1;       // scene shown in the "Last Touched" field
+    int16_t lastHit = -1;      // scene under the pointer at the last event
+    int16_t hovered = 255;     // link of the selected scene shown lit
+    int16_t lastTouched = -1;  // scene shown in the "Last Touched" field
     // The editing palette and the colours taken from it.
     Palette palette{};
     UiColours colours{};

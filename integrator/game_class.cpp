@@ -3,9 +3,7 @@
 
 GameClass Game;
 
-GameClass::GameClass() {
-    ReplaceSceneTable(*this, kSpareRecords);
-}
+GameClass::GameClass() { ReplaceSceneTable(*this, kSpareRecords); }
 
 void ReplaceSceneTable(GameClass& game, int16_t capacity) {
     if (capacity < 0) capacity = 0;
@@ -30,9 +28,7 @@ void NewGame(GameClass& game) {
     game.count = 2;
 }
 
-bool IsSceneIndex(const GameClass& game, int32_t index) {
-    return index >= 0 && index < game.capacity;
-}
+bool IsSceneIndex(const GameClass& game, int32_t index) { return index >= 0 && index < game.capacity; }
 
 bool IsShownScene(const GameClass& game, int32_t index) {
     return IsSceneIndex(game, index) && game.scenes[static_cast<std::size_t>(index)].kind != kSceneFree;

@@ -8,14 +8,14 @@
 #include "integrator/scene_files.h"
 #include "integrator/scene_record.h"
 
-constexpr int16_t kSpareRecords = 30;   // records added to the stored count on loading
+constexpr int16_t kSpareRecords = 30;  // records added to the stored count on loading
 constexpr int kGamePathSize = 81;
 
 class GameClass {
 public:
     GameClass();
-    char path[kGamePathSize] = {};      // scratch for the paths the link editor builds
-    std::vector<SceneRecord> scenes;    // `capacity` records
+    char path[kGamePathSize] = {};    // scratch for the paths the link editor builds
+    std::vector<SceneRecord> scenes;  // `capacity` records
     SceneFiles names;
     int16_t capacity = 0;
     // Records saved: one more than the highest index ever used, not lowered

@@ -52,8 +52,8 @@ bool RestoreFixedScenes(GameClass& game) {
 
 std::vector<uint8_t> SaveGame(const GameClass& game) {
     const int16_t count = std::clamp<int16_t>(game.count, 0, game.capacity);
-    std::vector<uint8_t> bytes(kGameHeaderBytes + kCountsBytes + kSceneRecordBytes * static_cast<std::size_t>(count) + 2 +
-                               game.names.used);
+    std::vector<uint8_t> bytes(kGameHeaderBytes + kCountsBytes + kSceneRecordBytes * static_cast<std::size_t>(count) +
+                               2 + game.names.used);
     uint8_t* p = bytes.data();
     BuildHeader(p);
     p += kGameHeaderBytes;
@@ -61,7 +61,8 @@ std::vector<uint8_t> SaveGame(const GameClass& game) {
     PutInt16(p + 2, kLinksPerScene);
     PutInt16(p + 4, kFileSlotsPerScene);
     p += kCountsBytes;
-    for (int i = 0; i < count; ++i, p += kSceneRecordBytes) EncodeSceneRecord(game.scenes[static_cast<std::size_t>(i)], p);
+    for (int i = 0; i < count; ++i, p += kSceneRecordBytes)
+        EncodeSceneRecord(game.scenes[static_cast<std::size_t>(i)], p);
     PutInt16(p, static_cast<int16_t>(game.names.used));
     p += 2;
     std::memcpy(p, game.names.text.data(), game.names.used);
@@ -145,7 +146,8 @@ GameLoad LoadGame(GameClass& game, const uint8_t* data, std::size_t size) {
     const bool cutShort = present < wanted;
 
     ReplaceSceneTable(game, static_cast<int16_t>(present + kSpareRecords));
-    for (int i = 0; i < present; ++i, p += kSceneRecordBytes) DecodeSceneRecord(p, game.scenes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < present; ++i, p += kSceneRecordBytes)
+        DecodeSceneRecord(p, game.scenes[static_cast<std::size_t>(i)]);
     game.count = present;
 
     // The pool: its length, then its bytes; a pool cut short keeps the

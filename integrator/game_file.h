@@ -15,12 +15,13 @@ constexpr int kLegacyMaxRecords = 20;
 constexpr int16_t kMaxStoredRecords = 32767 - kSpareRecords;
 // No game file can be longer than this: the header, the counts, the most
 // records and the longest pool.
-constexpr std::size_t kMaxGameFileBytes = 262 + kSceneRecordBytes * static_cast<std::size_t>(kMaxStoredRecords) + 2 + 65535;
+constexpr std::size_t kMaxGameFileBytes =
+    262 + kSceneRecordBytes * static_cast<std::size_t>(kMaxStoredRecords) + 2 + 65535;
 
 enum class GameLoad : uint8_t {
-    Whole,       // everything read as it was
-    Damaged,     // values that could not stand were mended (see LoadGame)
-    CutShort,    // the file ended before its count of records or its pool
+    Whole,     // everything read as it was
+    Damaged,   // values that could not stand were mended (see LoadGame)
+    CutShort,  // the file ended before its count of records or its pool
 };
 
 // The game file's bytes: header with its filler, count, 20, 20, the first

@@ -23,8 +23,7 @@ struct FieldToSlot {
     const char* extension;
     int slot;
 };
-constexpr FieldToSlot kTitleFields[] = {
-    {0, ".bkd", 2}, {1, ".txt", 4}, {2, ".txt", 6}, {3, ".txt", 7}, {4, ".cmf", 3}};
+constexpr FieldToSlot kTitleFields[] = {{0, ".bkd", 2}, {1, ".txt", 4}, {2, ".txt", 6}, {3, ".txt", 7}, {4, ".cmf", 3}};
 constexpr FieldToSlot kEndingFields[] = {{0, ".bkd", 0}, {3, ".cmf", 1}};
 constexpr FieldToSlot kLevelFields[] = {{0, ".pal", 0}, {1, ".map", 1}, {2, ".bbl", 2}, {3, ".mon", 3}, {4, ".mbl", 4},
                                         {5, ".chr", 5}, {6, ".cbl", 6}, {7, ".snd", 7}, {8, ".cmf", 8}};
@@ -114,7 +113,8 @@ bool BringBoxesIntoGraph(GameClass& game) {
 GameLoad LoadLegacyGame(GameClass& game, const uint8_t* data, std::size_t size) {
     const int records = static_cast<int>(std::min<std::size_t>(size / kLegacyRecordBytes, kLegacyMaxRecords));
     ClearPool(game.names);
-    for (int i = 0; i < records; ++i) ConvertRecord(data + kLegacyRecordBytes * i, i, game.scenes[static_cast<std::size_t>(i)], game.names);
+    for (int i = 0; i < records; ++i)
+        ConvertRecord(data + kLegacyRecordBytes * i, i, game.scenes[static_cast<std::size_t>(i)], game.names);
     game.count = static_cast<int16_t>(records);
     bool damaged = records == 0;
     damaged = MendLoadedGame(game) || damaged;

@@ -16,8 +16,8 @@
 #include "integrator/game_class.h"
 #include "integrator/link_editor_layout.h"
 #include "integrator/link_places.h"
-#include "platform/keyboard.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "textui/prompts.h"
 #include "video/draw.h"
 #include "video/link_icons.h"
@@ -107,10 +107,10 @@ void DrawButton(int number, bool held) {
     const int16_t y = held ? static_cast<int16_t>(b.y + 1) : b.y;
     const uint8_t* table = held ? alt : c.c;
     switch (number) {
-    case 0: DrawDoneButton(b.x, y, table); break;
-    case 1: DrawHelpButton(b.x, y, table); break;
-    case 2: DrawIcon(b.x, y, kPrevButtonIcon.data(), 23, 10, table, 0); break;
-    default: DrawIcon(b.x, y, kNextButtonIcon.data(), 23, 10, table, 0); break;
+        case 0: DrawDoneButton(b.x, y, table); break;
+        case 1: DrawHelpButton(b.x, y, table); break;
+        case 2: DrawIcon(b.x, y, kPrevButtonIcon.data(), 23, 10, table, 0); break;
+        default: DrawIcon(b.x, y, kNextButtonIcon.data(), 23, 10, table, 0); break;
     }
 }
 
@@ -118,7 +118,8 @@ void LetGoButton(int number) {
     const LinkButton& b = kLinkButtons[number];
     const int width = number < 2 ? 36 : 24;
     DrawButton(number, false);
-    for (int i = 0; i < width; ++i) PutPixel(static_cast<int16_t>(b.x + i), static_cast<int16_t>(b.y + 11), UnderHeld[i]);
+    for (int i = 0; i < width; ++i)
+        PutPixel(static_cast<int16_t>(b.x + i), static_cast<int16_t>(b.y + 11), UnderHeld[i]);
 }
 
 void DrawButtons() {
@@ -273,39 +274,33 @@ int16_t EditLinkPlaces(SceneLink& link) {
                 ShowPointer(1);
             }
             switch (was) {
-            case 1:
-                SetUpFlag = 1;
-                return kLinkDone;
-            case 2:
-                ShowPointer(0);
-                SetTextMode();
-                ShowHelpScreen("gramap.hlp");
-                SetGraphicsMode();
-                // The editor starts again on the From side, where the
-                // pointer is put.
-                Active = 0;
-                WriteDacAll(Sides[0].palette);
-                DrawLayout();
-                SetUpFlag = 0;
-                return kLinkRestart;
-            case 3:
-                SetUpFlag = 0;
-                return kLinkPrevious;
-            case 4:
-                SetUpFlag = 0;
-                return kLinkNext;
-            default: {
-                const int side = was - kPendingView;
-                if (kLinkViewHits[side].Contains(x, y)) {
-                    const ScreenRect& view = kLinkViews[side];
-                    *PlaceX[side] = CellUnder(Sides[side].scrollX, x, view.x1);
-                    *PlaceY[side] = CellUnder(Sides[side].scrollY, y, view.y1);
+                case 1: SetUpFlag = 1; return kLinkDone;
+                case 2:
+                    ShowPointer(0);
+                    SetTextMode();
+                    ShowHelpScreen("gramap.hlp");
+                    SetGraphicsMode();
+                    // The editor starts again on the From side, where the
+                    // pointer is put.
+                    Active = 0;
+                    WriteDacAll(Sides[0].palette);
+                    DrawLayout();
+                    SetUpFlag = 0;
+                    return kLinkRestart;
+                case 3: SetUpFlag = 0; return kLinkPrevious;
+                case 4: SetUpFlag = 0; return kLinkNext;
+                default: {
+                    const int side = was - kPendingView;
+                    if (kLinkViewHits[side].Contains(x, y)) {
+                        const ScreenRect& view = kLinkViews[side];
+                        *PlaceX[side] = CellUnder(Sides[side].scrollX, x, view.x1);
+                        *PlaceY[side] = CellUnder(Sides[side].scrollY, y, view.y1);
+                    }
+                    ShowPointer(0);
+                    DrawMarker(side, Sides[side].marker);
+                    ShowPointer(1);
+                    break;
                 }
-                ShowPointer(0);
-                DrawMarker(side, Sides[side].marker);
-                ShowPointer(1);
-                break;
-            }
             }
         }
 
@@ -323,11 +318,11 @@ int16_t EditLinkPlaces(SceneLink& link) {
             int16_t* scroll = nullptr;
             int16_t step = 0;
             switch (KeyScan(k)) {
-            case Key::ScanUp: scroll = &s.scrollY, step = -1; break;
-            case Key::ScanDown: scroll = &s.scrollY, step = 1; break;
-            case Key::ScanLeft: scroll = &s.scrollX, step = -1; break;
-            case Key::ScanRight: scroll = &s.scrollX, step = 1; break;
-            default: break;
+                case Key::ScanUp: scroll = &s.scrollY, step = -1; break;
+                case Key::ScanDown: scroll = &s.scrollY, step = 1; break;
+                case Key::ScanLeft: scroll = &s.scrollX, step = -1; break;
+                case Key::ScanRight: scroll = &s.scrollX, step = 1; break;
+                default: break;
             }
             if (scroll != nullptr && KeyChar(k) == 0) {
                 *scroll = WrapCell(*scroll + step);
@@ -428,9 +423,12 @@ int16_t LinkEditor(int16_t scene, int16_t link) {
         for (;;) {
             const int16_t result = EditLinkPlaces(own.links[l]);
             WaitPointerRelease();
-            if (result == kLinkPrevious) l = AdjacentLink(Game, scene, l, -1);
-            else if (result == kLinkNext) l = AdjacentLink(Game, scene, l, 1);
-            else if (result != kLinkRestart) break;
+            if (result == kLinkPrevious)
+                l = AdjacentLink(Game, scene, l, -1);
+            else if (result == kLinkNext)
+                l = AdjacentLink(Game, scene, l, 1);
+            else if (result != kLinkRestart)
+                break;
         }
     } else {
         ShowPointer(0);

@@ -30,10 +30,10 @@ struct LinkButton {
     ScreenRect hit;
 };
 inline constexpr LinkButton kLinkButtons[4] = {
-    {30, 186, {31, 187, 65, 195}},    // DONE
-    {250, 186, {251, 187, 285, 195}}, // HELP!
-    {136, 186, {137, 187, 159, 195}}, // PREV
-    {161, 186, {162, 187, 184, 195}}, // NEXT
+    {30, 186, {31, 187, 65, 195}},     // DONE
+    {250, 186, {251, 187, 285, 195}},  // HELP!
+    {136, 186, {137, 187, 159, 195}},  // PREV
+    {161, 186, {162, 187, 184, 195}},  // NEXT
 };
 // Where the pointer goes when the layout is drawn: over DONE.
 inline constexpr int16_t kLinkPointerX = 48;

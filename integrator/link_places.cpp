@@ -14,9 +14,7 @@ int16_t CellUnder(int16_t scroll, int16_t p, int16_t origin) {
     return WrapCell(static_cast<int32_t>(scroll) + (static_cast<int32_t>(p) - origin) / kViewCell);
 }
 
-int16_t ViewOffset(int16_t scroll, int16_t cell) {
-    return WrapCell(static_cast<int32_t>(cell) - scroll);
-}
+int16_t ViewOffset(int16_t scroll, int16_t cell) { return WrapCell(static_cast<int32_t>(cell) - scroll); }
 
 int16_t AdjacentLink(const GameClass& game, int16_t scene, int16_t link, int16_t step) {
     if (!IsSceneIndex(game, scene) || link < 0 || link >= kLinksPerScene) return link;

@@ -14,12 +14,12 @@
 #include "integrator/integrator.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "workarea/config.h"
 #include "shell/skeleton.h"
 #include "textui/file_dialogs.h"
 #include "textui/prompts.h"
 #include "textui/windows.h"
 #include "video/modes.h"
+#include "workarea/config.h"
 
 char GameFileName[kWorkDirSize];
 char GameAreaDir[kWorkDirSize];
@@ -28,8 +28,9 @@ namespace {
 
 enum MenuItem : int16_t { kChoose = 1, kNew, kNewArea, kEdit, kSave, kDelete, kQuit };
 
-const char* const kItems[] = {"Choose a game",        "New game",      "New game area (directory)", "Edit the chosen game",
-                              "Save the chosen game", "Delete a game", "Quit"};
+const char* const kItems[] = {
+    "Choose a game", "New game", "New game area (directory)", "Edit the chosen game", "Save the chosen game",
+    "Delete a game", "Quit"};
 
 const TitleScreen kTitle = {50,
                             27,
@@ -46,9 +47,7 @@ static_assert(WindowBufferSize(27, 12) <= static_cast<int>(kMenuBufferSize), "th
 
 std::vector<uint8_t> MenuBuffer;
 
-void CopyText(char* out, std::size_t size, const char* text) {
-    std::snprintf(out, size, "%s", text);
-}
+void CopyText(char* out, std::size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
 
 // The unsaved-changes check of the commands that drop the game.
 bool MayDropGame() {
@@ -174,22 +173,22 @@ int RunIntegrator(int argc, char** argv) {
         WaitPointerRelease();
         const int16_t choice = VerticalMenu(50, 8, 27, 7, current);
         switch (choice) {
-        case kChoose: ChooseGame(current); break;
-        case kNew: NewGameCommand(current); break;
-        case kNewArea: NewGameArea(current); break;
-        case kEdit:
-            EditGame(current);
-            drawMenu = true;
-            break;
-        case kSave: SaveGameCommand(current); break;
-        case kDelete: DeleteFileDialog("Delete which game: ", kGamePatterns, WorkDir); break;
-        case 0:
-        case kQuit:
-            if (!MayDropGame()) break;
-            CloseWindow(50, 3, 27, 12, MenuBuffer.data());
-            MenuBuffer.clear();
-            return kExitQuit;
-        default: break;
+            case kChoose: ChooseGame(current); break;
+            case kNew: NewGameCommand(current); break;
+            case kNewArea: NewGameArea(current); break;
+            case kEdit:
+                EditGame(current);
+                drawMenu = true;
+                break;
+            case kSave: SaveGameCommand(current); break;
+            case kDelete: DeleteFileDialog("Delete which game: ", kGamePatterns, WorkDir); break;
+            case 0:
+            case kQuit:
+                if (!MayDropGame()) break;
+                CloseWindow(50, 3, 27, 12, MenuBuffer.data());
+                MenuBuffer.clear();
+                return kExitQuit;
+            default: break;
         }
     }
 }

@@ -8,9 +8,7 @@
 
 namespace {
 
-const SceneRecord& Record(const GameClass& game, int32_t index) {
-    return game.scenes[static_cast<std::size_t>(index)];
-}
+const SceneRecord& Record(const GameClass& game, int32_t index) { return game.scenes[static_cast<std::size_t>(index)]; }
 
 }  // namespace
 

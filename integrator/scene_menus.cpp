@@ -141,14 +141,14 @@ void RunSceneMenu(SceneMenu& menu, int16_t scene) {
 void OpenSceneMenu(int16_t scene) {
     if (!IsSceneIndex(Game, scene)) return;
     switch (Game.scenes[static_cast<std::size_t>(scene)].kind) {
-    case kSceneTitle: RunSceneMenu(TitleMenu, scene); break;
-    case kSceneEnding: RunSceneMenu(EndingMenu, scene); break;
-    case kSceneLevel: RunSceneMenu(LevelMenu, scene); break;
-    case kSceneFree: break;
-    default:
-        std::printf("NO KNOWN SCENE!\n");
-        std::fflush(stdout);
-        break;
+        case kSceneTitle: RunSceneMenu(TitleMenu, scene); break;
+        case kSceneEnding: RunSceneMenu(EndingMenu, scene); break;
+        case kSceneLevel: RunSceneMenu(LevelMenu, scene); break;
+        case kSceneFree: break;
+        default:
+            std::printf("NO KNOWN SCENE!\n");
+            std::fflush(stdout);
+            break;
     }
     DrawEditingScreen();
     const SceneRecord& r = Game.scenes[static_cast<std::size_t>(scene)];

@@ -26,14 +26,14 @@ struct SceneLink {
 
 struct SceneRecord {
     int16_t kind = kSceneFree;
-    int16_t box_x = 0, box_y = 0;     // top-left of the 5x5 box on the editing screen
-    uint8_t scroll_up = 0xFF;         // FFh: the level scrolls that way; 0: it does not
+    int16_t box_x = 0, box_y = 0;  // top-left of the 5x5 box on the editing screen
+    uint8_t scroll_up = 0xFF;      // FFh: the level scrolls that way; 0: it does not
     uint8_t scroll_down = 0xFF;
     uint8_t scroll_left = 0xFF;
     uint8_t scroll_right = 0xFF;
-    uint8_t reserved[12] = {};        // bytes 10..21 of the record
+    uint8_t reserved[12] = {};  // bytes 10..21 of the record
     uint8_t link_count = kLinksPerScene;
-    char name[kSceneNameSize] = {};   // NUL-terminated
+    char name[kSceneNameSize] = {};          // NUL-terminated
     int16_t files[kFileSlotsPerScene] = {};  // pool offsets; 0 for no file
     SceneLink links[kLinksPerScene];
 };

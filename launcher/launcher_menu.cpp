@@ -49,9 +49,13 @@ int RunLauncher(int argc, char** argv) {
     items[count++] = " Quit";
 
     const TitleScreen title = {
-        28, 22, static_cast<int16_t>(5 + count),
+        28,
+        22,
+        static_cast<int16_t>(5 + count),
         {"    VORTALE  SUITE    ", "     Version 3.00     ", "  Choose a program,   ", "  Esc or Quit to end  "},
-        28, items, count};
+        28,
+        items,
+        count};
 
     int16_t current = 1;
     for (;;) {

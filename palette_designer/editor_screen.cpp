@@ -17,13 +17,9 @@ PaletteEditorState Editor;
 
 namespace {
 
-uint8_t Ui(UiField field) {
-    return Editor.colours.c[field];
-}
+uint8_t Ui(UiField field) { return Editor.colours.c[field]; }
 
-int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
+int16_t S16(int v) { return static_cast<int16_t>(v); }
 
 void Well(PaletteArea area, int16_t mx, int16_t my) {
     const ScreenRect r = PaletteRect(area);
@@ -100,9 +96,7 @@ void DrawStatusLabel(const char* text) {
     RestorePointer(shown);
 }
 
-void DrawBarWell() {
-    Well(kAreaBar, 5, 2);
-}
+void DrawBarWell() { Well(kAreaBar, 5, 2); }
 
 void DrawEditorScreen() {
     ShowPointer(0);

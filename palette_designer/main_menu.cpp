@@ -16,12 +16,11 @@ namespace {
 
 enum MenuItem : int16_t { kChoose = 1, kNew, kEdit, kSave, kDelete, kQuit };
 
-const char* const kItems[] = {"Choose a Palette", "New Palette", "Edit Chosen Palette",
+const char* const kItems[] = {"Choose a Palette", "New Palette",      "Edit Chosen Palette",
                               "Save a Palette",   "Delete a Palette", "Quit"};
 
 const TitleScreen kTitle = {
-    1, 21, 11,
-    {"  PALETTE DESIGNER   ", "    Version 3.00     ", "  256 colours, each  ", "  from 262144 shades "},
+    1, 21,     11, {"  PALETTE DESIGNER   ", "    Version 3.00     ", "  256 colours, each  ", "  from 262144 shades "},
     2, kItems, 6};
 
 const char kPalettePatterns[] = "*.pal\0";
@@ -57,9 +56,7 @@ int16_t MenuStep(int16_t choice, int16_t current) {
         case kNew: return NewPalette();
         case kEdit: PaletteEditor(); return kSave;
         case kSave: return SavePalette();
-        case kDelete:
-            DeleteFileDialog("Enter Palette file to delete:", kPalettePatterns, WorkDir);
-            return kDelete;
+        case kDelete: DeleteFileDialog("Enter Palette file to delete:", kPalettePatterns, WorkDir); return kDelete;
         default: return current;  // beyond the items: draw the menu again
     }
 }

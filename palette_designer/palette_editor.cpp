@@ -1,11 +1,11 @@
 // The palette editing screen: the main loop on keys and pointer, the rocker
 // keys with their repeat, the buttons, and drag and drop on the bar.
+#include "palette_designer/palette_editor.h"
 #include "input/globals.h"
 #include "input/pointer.h"
 #include "input/ticks.h"
 #include "palette_designer/editor_layout.h"
 #include "palette_designer/palette_designer.h"
-#include "palette_designer/palette_editor.h"
 #include "platform/keyboard.h"
 #include "shell/skeleton.h"
 #include "textui/prompts.h"
@@ -26,13 +26,9 @@ void ScreenPointerLimits() {
     SetPointerLimits(r.x1, r.y1, r.x2, r.y2);
 }
 
-bool OverBar(int16_t px, int16_t py) {
-    return kBar.Contains(px, py);
-}
+bool OverBar(int16_t px, int16_t py) { return kBar.Contains(px, py); }
 
-const char* ModeLabel() {
-    return Editor.dropMode == DropMode::Copy ? "      Copy Mode    " : "      Move Mode    ";
-}
+const char* ModeLabel() { return Editor.dropMode == DropMode::Copy ? "      Copy Mode    " : "      Move Mode    "; }
 
 void SelectEntry(int16_t entry) {
     Editor.selected = static_cast<int16_t>(entry & 0xFF);

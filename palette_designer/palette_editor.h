@@ -12,19 +12,19 @@ enum class DropMode : uint8_t { Move, Copy };
 constexpr int16_t kNoRocker = 0;
 
 struct PaletteEditorState {
-    int16_t selected = 1;               // the selected entry, 0..255
+    int16_t selected = 1;  // the selected entry, 0..255
     DropMode dropMode = DropMode::Move;
-    UiColours colours{};                // picked from the palette being edited
-    int16_t dragSource = -1;            // entry where the drag started; -1 when none
-    int16_t dragButtons = 0;            // the buttons that started it
+    UiColours colours{};      // picked from the palette being edited
+    int16_t dragSource = -1;  // entry where the drag started; -1 when none
+    int16_t dragButtons = 0;  // the buttons that started it
     // The buttons held when the last drag was dropped, while they stay so
     // (-1 otherwise): a drop with a button of 2 or more still down starts no
     // new drag until the buttons change.
     int16_t droppedWith = -1;
-    int16_t dragColumn = -1;            // column of the drag line on the screen; -1 when none
+    int16_t dragColumn = -1;  // column of the drag line on the screen; -1 when none
     int16_t pressedRocker = kNoRocker;
-    int16_t repeatInterval = -1;        // -1 when no rocker key is held, then 15, then 0
-    uint32_t lastStep = 0;              // TickCount of the last rocker step
+    int16_t repeatInterval = -1;  // -1 when no rocker key is held, then 15, then 0
+    uint32_t lastStep = 0;        // TickCount of the last rocker step
 };
 extern PaletteEditorState Editor;
 

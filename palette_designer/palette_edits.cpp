@@ -15,9 +15,7 @@ namespace {
 
 constexpr uint8_t kMaxComponent = 63;
 
-bool ValidEntry(int16_t n) {
-    return n >= 0 && n <= 255;
-}
+bool ValidEntry(int16_t n) { return n >= 0 && n <= 255; }
 
 }  // namespace
 

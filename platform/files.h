@@ -59,10 +59,10 @@ constexpr uint8_t kDosAttrArchive = 0x20;
 
 // The disk transfer area of a directory search (functions 4Eh / 4Fh).
 struct DosFindData {
-    char name[13];    // 8.3 name as DOS returns it: upper case, NUL-terminated
-    uint8_t attrib;   // attributes of the entry found
-    uint32_t size;    // file size in bytes
-    int handle;       // the search in progress (platform's own)
+    char name[13];   // 8.3 name as DOS returns it: upper case, NUL-terminated
+    uint8_t attrib;  // attributes of the entry found
+    uint32_t size;   // file size in bytes
+    int handle;      // the search in progress (platform's own)
 };
 // Find first: `pattern` is a path whose last component may hold * and ?.
 // Normal files are always found; directories only when `attrib` has 10h;

@@ -43,7 +43,7 @@ constexpr uint8_t KeyScan(uint16_t key) { return static_cast<uint8_t>(key >> 8);
 constexpr bool IsAnswer(uint16_t key, char letter) {
     const uint8_t c = KeyChar(key);
     const uint8_t upper = (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 'a' + 'A') : c;
-    const uint8_t wanted = (letter >= 'a' && letter <= 'z') ? static_cast<uint8_t>(letter - 'a' + 'A')
-                                                             : static_cast<uint8_t>(letter);
+    const uint8_t wanted =
+        (letter >= 'a' && letter <= 'z') ? static_cast<uint8_t>(letter - 'a' + 'A') : static_cast<uint8_t>(letter);
     return upper == wanted;
 }

@@ -29,11 +29,9 @@ constexpr int16_t kMenuBarAttr = 0x1F;
 constexpr int16_t kTitleBoxAttr = 0x2F;
 
 // Row 0: the suite's name near the middle of an 80-character line.
-constexpr const char kTitleBar[] =
-    "                              V O R T A L E  V3.00                              ";
+constexpr const char kTitleBar[] = "                              V O R T A L E  V3.00                              ";
 // Row 1: only drawn; no program reacts to it.
-constexpr const char kMenuBar[] =
-    "  Palette  Block  Monster  Map  Character  Image  Sound  Integrator  Main  Help ";
+constexpr const char kMenuBar[] = "  Palette  Block  Monster  Map  Character  Image  Sound  Integrator  Main  Help ";
 static_assert(sizeof kTitleBar == 81 && sizeof kMenuBar == 81, "both lines fill the 80 columns");
 
 bool HasUnsavedChanges() { return SavedFlag == 0; }
@@ -72,9 +70,7 @@ int16_t RunTitleMenu(const TitleScreen& screen, int16_t current) {
     return choice;
 }
 
-bool AskYesNo(const char* question) {
-    return IsAnswer(MessageBox(question, "  (Y)es  (N)o", kAnswerWait), 'Y');
-}
+bool AskYesNo(const char* question) { return IsAnswer(MessageBox(question, "  (Y)es  (N)o", kAnswerWait), 'Y'); }
 
 bool ConfirmQuit() {
     if (SavedFlag) return true;

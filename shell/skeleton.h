@@ -29,10 +29,10 @@ int16_t InitPointerOrSay(const char* notice = nullptr);
 
 // One program's title screen and main menu.
 struct TitleScreen {
-    int16_t x, w, h;            // window interior: columns x..x+w-1, rows 3..3+h-1
-    const char* lines[4];       // title, version, two credit lines (padded to w)
+    int16_t x, w, h;       // window interior: columns x..x+w-1, rows 3..3+h-1
+    const char* lines[4];  // title, version, two credit lines (padded to w)
     int16_t itemColumn;
-    const char* const* items;   // written from row 8 down
+    const char* const* items;  // written from row 8 down
     int16_t count;
 };
 // Draws the title bar, the menu-bar line, and opens the window (saving what

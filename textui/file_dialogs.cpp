@@ -3,11 +3,11 @@
 // dialogs built on it.
 #include "textui/file_dialogs.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <strings.h>
 #include <string>
 
 #include "input/pointer.h"
@@ -51,8 +51,8 @@ int ListMatches(const std::string& pattern, uint8_t attrib, bool directories, ch
         // a directory gets, fit its slot with the terminating NUL.
         const bool fits = length > 0 && length < sizeof find.name &&
                           length + (directories ? 1 : 0) < static_cast<std::size_t>(kNameSlotSize);
-        const bool wanted = directories ? (find.attrib & kDosAttrDirectory) != 0 && std::strcmp(find.name, ".") != 0
-                                        : true;
+        const bool wanted =
+            directories ? (find.attrib & kDosAttrDirectory) != 0 && std::strcmp(find.name, ".") != 0 : true;
         if (fits && wanted) {
             char* slot = table + kNameSlotSize * added;
             std::memset(slot, 0, kNameSlotSize);
@@ -87,21 +87,21 @@ namespace {
 
 // Everything one run of the file selector works with.
 struct Selector {
-    int x, y;            // prompt window interior
-    int promptWidth;     // P: prompt length + 2; the field starts at x + P
-    int fieldWidth;      // W
+    int x, y;         // prompt window interior
+    int promptWidth;  // P: prompt length + 2; the field starts at x + P
+    int fieldWidth;   // W
     const char* patterns;
     char* path;
-    int pathCapacity;    // longest path the buffer holds (its size - 1)
-    int len;             // length of the path
-    int base;            // length of the directory part being listed
+    int pathCapacity;  // longest path the buffer holds (its size - 1)
+    int len;           // length of the path
+    int base;          // length of the directory part being listed
     char* table;
     int slots;
-    int count;           // slots filled in the table
-    int rows;            // visible list rows
-    int v;               // first name column of the list
-    int sel, top;        // selected slot, first visible slot
-    int lastRow;         // pointer row last seen
+    int count;     // slots filled in the table
+    int rows;      // visible list rows
+    int v;         // first name column of the list
+    int sel, top;  // selected slot, first visible slot
+    int lastRow;   // pointer row last seen
     uint8_t* listSave;
     bool redraw;
 };
@@ -476,9 +476,7 @@ int16_t FileSelector(int16_t x, int16_t y, const char* prompt, const char* patte
 namespace {
 
 // Copies text into a buffer of `size` bytes, cut to fit.
-void CopyText(char* out, int size, const char* text) {
-    std::snprintf(out, size, "%s", text);
-}
+void CopyText(char* out, int size, const char* text) { std::snprintf(out, size, "%s", text); }
 
 }  // namespace
 
@@ -506,8 +504,8 @@ int16_t SaveFileDialog(const char* prompt, const char* ext, const char* dir, uin
     return SaveFileDialogNamed(prompt, ext, dir, count, buffer, CurrentFileName, sizeof CurrentFileName);
 }
 
-int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir, uint16_t count,
-                            const uint8_t* buffer, char* remembered, int rememberedSize) {
+int16_t SaveFileDialogNamed(const char* prompt, const char* ext, const char* dir, uint16_t count, const uint8_t* buffer,
+                            char* remembered, int rememberedSize) {
     char name[kPathSize];
     CopyText(name, sizeof name, remembered[0] != '\0' ? remembered : dir);
     for (;;) {

@@ -63,8 +63,7 @@ void RestoreTextRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const uint8
     }
 }
 
-void DrawTextBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t attribute, int16_t style,
-                 int16_t shadow) {
+void DrawTextBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t attribute, int16_t style, int16_t shadow) {
     if (style < 0 || style > 2) style = 2;
     const uint8_t* c = kBoxStyle[style];
     PutCell(x1, y1, attribute, c[0]);
@@ -99,9 +98,7 @@ void WriteText(int16_t x, int16_t y, int16_t attribute, const char* text) {
     }
 }
 
-void WriteTextCell(int16_t x, int16_t y, int16_t attribute, int16_t character) {
-    PutCell(x, y, attribute, character);
-}
+void WriteTextCell(int16_t x, int16_t y, int16_t attribute, int16_t character) { PutCell(x, y, attribute, character); }
 
 uint16_t ReadTextCell(int16_t x, int16_t y) {
     const int offset = CellOffset(x, y);

@@ -16,15 +16,11 @@ const uint8_t* FontPointer = nullptr;
 
 namespace {
 
-bool OnScreen(int x, int y) {
-    return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight;
-}
+bool OnScreen(int x, int y) { return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight; }
 
 }  // namespace
 
-const uint8_t* GetRomFont8x8() {
-    return BiosRomFont8x8();
-}
+const uint8_t* GetRomFont8x8() { return BiosRomFont8x8(); }
 
 void PutPixel(int16_t x, int16_t y, int16_t colour) {
     if (!OnScreen(x, y)) return;
@@ -54,9 +50,8 @@ void FillRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
 }
 
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour) {
-    ForEachLinePixel(x1, y1, x2, y2, [colour](int x, int y) {
-        PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
-    });
+    ForEachLinePixel(x1, y1, x2, y2,
+                     [colour](int x, int y) { PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour); });
 }
 
 // Four lines; each corner is plotted twice, which matters in XOR mode.

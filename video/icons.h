@@ -11,9 +11,7 @@
 #include <iterator>
 #include <string_view>
 
-constexpr int IconBytes(int w, int h) {
-    return (w * h * 2 + 7) / 8;
-}
+constexpr int IconBytes(int w, int h) { return (w * h * 2 + 7) / 8; }
 
 // A W x H icon: W * H two-bit codes, four to a byte, first pixel in bits
 // 7-6, rows one after the other with no fill bits between them.
@@ -117,20 +115,20 @@ constexpr void LetterIcon(IconBitmap<W, H>& icon, std::string_view word, int lef
 // red face, a dark red rim along the bottom.
 constexpr uint8_t ButtonFrameCode(int column, int row, int width) {
     const int last = width - 1;
-    const bool edge = column == 0 || column == last;                  // outermost columns
-    const bool corner = column <= 2 || column >= last - 2;            // three columns at each end
+    const bool edge = column == 0 || column == last;        // outermost columns
+    const bool corner = column <= 2 || column >= last - 2;  // three columns at each end
     switch (row) {
-    case 0: return 0;
-    case 1: return corner ? 0 : 1;
-    case 2:
-    case 3:
-    case 8: return edge ? 0 : 1;
-    case 4:
-    case 5:
-    case 6: return 1;
-    case 7: return edge ? 2 : 1;
-    case 9: return edge ? 0 : (corner ? 2 : 1);
-    default: return corner ? 0 : 2;
+        case 0: return 0;
+        case 1: return corner ? 0 : 1;
+        case 2:
+        case 3:
+        case 8: return edge ? 0 : 1;
+        case 4:
+        case 5:
+        case 6: return 1;
+        case 7: return edge ? 2 : 1;
+        case 9: return edge ? 0 : (corner ? 2 : 1);
+        default: return corner ? 0 : 2;
     }
 }
 

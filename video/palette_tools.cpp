@@ -30,9 +30,9 @@ namespace {
 // group holds red, green and blue.
 struct FadeRecord {
     int8_t accumulator[3];
-    int8_t difference[3];   // target - current
-    int8_t step[3];         // |difference|
-    int8_t direction[3];    // +1, -1 or 0
+    int8_t difference[3];  // target - current
+    int8_t step[3];        // |difference|
+    int8_t direction[3];   // +1, -1 or 0
 };
 static_assert(sizeof(FadeRecord) == 12);
 
@@ -96,15 +96,21 @@ void DefaultPalette(uint8_t* palette) {
     constexpr int R = 0, G = 1, B = 2;
     for (int i = 0; i < 256; ++i) {
         switch (i) {
-        case 0: direction[B] = Rise; break;
-        case 32: direction[R] = Rise; break;
-        case 64: direction[G] = direction[B] = Rise; break;
-        case 96: direction[B] = Rise; break;
-        case 113: direction[R] = direction[G] = Rise; break;
-        case 136: direction[R] = Hold; direction[B] = Rise; break;
-        case 168: direction[R] = Rise; direction[B] = Hold; break;
-        case 200: direction[B] = direction[G] = Rise; break;
-        default: break;
+            case 0: direction[B] = Rise; break;
+            case 32: direction[R] = Rise; break;
+            case 64: direction[G] = direction[B] = Rise; break;
+            case 96: direction[B] = Rise; break;
+            case 113: direction[R] = direction[G] = Rise; break;
+            case 136:
+                direction[R] = Hold;
+                direction[B] = Rise;
+                break;
+            case 168:
+                direction[R] = Rise;
+                direction[B] = Hold;
+                break;
+            case 200: direction[B] = direction[G] = Rise; break;
+            default: break;
         }
         for (int c = 0; c < 3; ++c) {
             if (direction[c] == Rise) value[c] += 2;
@@ -127,7 +133,7 @@ struct UiEntry {
     uint8_t red, green, blue;
 };
 static const UiEntry kStandardUiEntries[] = {
-    {246, 33, 33, 33}, {247, 43, 0, 0},  {248, 28, 0, 0},   {249, 0, 0, 0},   {250, 28, 28, 28},
+    {246, 33, 33, 33}, {247, 43, 0, 0},   {248, 28, 0, 0}, {249, 0, 0, 0},   {250, 28, 28, 28},
     {251, 23, 23, 23}, {252, 18, 18, 18}, {253, 48, 0, 0}, {254, 8, 48, 24},
 };
 

@@ -22,14 +22,12 @@ struct TargetColour {
 
 // Picked in this order; the order decides nothing but is kept as it was.
 constexpr TargetColour kUiTargets[9] = {
-    {kUiFace, 33, 33, 33},       {kUiLightBorder, 28, 28, 28}, {kUiDarkBorder, 23, 23, 23},
-    {kUiShadow, 18, 18, 18},     {kUiRed, 43, 0, 0},           {kUiDarkRed, 28, 0, 0},
-    {kUiBrightRed, 53, 0, 0},    {kUiBlack, 0, 0, 0},          {kUiGreen, 8, 48, 24},
+    {kUiFace, 33, 33, 33},    {kUiLightBorder, 28, 28, 28}, {kUiDarkBorder, 23, 23, 23},
+    {kUiShadow, 18, 18, 18},  {kUiRed, 43, 0, 0},           {kUiDarkRed, 28, 0, 0},
+    {kUiBrightRed, 53, 0, 0}, {kUiBlack, 0, 0, 0},          {kUiGreen, 8, 48, 24},
 };
 
-int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
+int16_t S16(int v) { return static_cast<int16_t>(v); }
 
 }  // namespace
 
@@ -131,10 +129,10 @@ void DrawIcon(int16_t x, int16_t y, const uint8_t* bitmap, int16_t wMinus1, int1
             int cx = col;
             int cy = r;
             switch (turn) {
-            case 1: cx = h - 1 - r, cy = col; break;
-            case 2: cx = w - 1 - col, cy = h - 1 - r; break;
-            case 3: cx = r, cy = w - 1 - col; break;
-            default: break;
+                case 1: cx = h - 1 - r, cy = col; break;
+                case 2: cx = w - 1 - col, cy = h - 1 - r; break;
+                case 3: cx = r, cy = w - 1 - col; break;
+                default: break;
             }
             PutPixel(S16(x + cx), S16(y + cy), colour);
         }

@@ -4,7 +4,17 @@
 
 // Palette indices every widget takes its colours from. The first four
 // entries double as an icon colour table (codes 0..3).
-enum UiField : int { kUiFace = 0, kUiRed, kUiDarkRed, kUiBlack, kUiLightBorder, kUiDarkBorder, kUiShadow, kUiBrightRed, kUiGreen };
+enum UiField : int {
+    kUiFace = 0,
+    kUiRed,
+    kUiDarkRed,
+    kUiBlack,
+    kUiLightBorder,
+    kUiDarkBorder,
+    kUiShadow,
+    kUiBrightRed,
+    kUiGreen
+};
 struct UiColours {
     uint8_t c[9];
 };
@@ -23,7 +33,8 @@ void DrawWell(int16_t x, int16_t y, int16_t w, int16_t h, int16_t mx, int16_t my
 void DrawScrollArrows(int16_t x, int16_t y, int16_t n, int16_t style, const UiColours& c);
 void DrawStrip(int16_t x, int16_t y, int16_t n, const UiColours& c);
 // wMinus1, hMinus1: the icon's width and height less one.
-void DrawIcon(int16_t x, int16_t y, const uint8_t* bitmap, int16_t wMinus1, int16_t hMinus1, const uint8_t* table, int16_t mode);
+void DrawIcon(int16_t x, int16_t y, const uint8_t* bitmap, int16_t wMinus1, int16_t hMinus1, const uint8_t* table,
+              int16_t mode);
 void DrawHelpButton(int16_t x, int16_t y, const uint8_t* table);
 void DrawMenuButton(int16_t x, int16_t y, const uint8_t* table);
 void DrawNoneButton(int16_t x, int16_t y, const uint8_t* table);

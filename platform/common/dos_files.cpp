@@ -56,12 +56,9 @@ bool HostMode(const char* mode, std::string* hostMode, bool* writes) {
 int OpenFlags(const std::string& hostMode) {
     const bool update = hostMode.size() > 1;
     switch (hostMode[0]) {
-    case 'r':
-        return update ? O_RDWR : O_RDONLY;
-    case 'w':
-        return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
-    default:
-        return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        case 'r': return update ? O_RDWR : O_RDONLY;
+        case 'w': return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        default: return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
     }
 }
 
@@ -205,9 +202,7 @@ std::FILE* DosCreateTempFile(const char* directory, char* path, std::size_t path
     return nullptr;
 }
 
-bool DosCommitFile(std::FILE* file) {
-    return file != nullptr && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
+bool DosCommitFile(std::FILE* file) { return file != nullptr && std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
 bool DosDelete(const char* path) {
     DosResolvedPath resolved;
@@ -278,8 +273,9 @@ bool DosReplaceFile(const char* from, const char* to) {
     }
     const int sourceFolder = OpenFolderOf(source, O_PATH);
     const int targetFolder = OpenFolderOf(target, O_RDONLY);
-    const bool replaced = sourceFolder >= 0 && targetFolder >= 0 &&
-                    renameat(sourceFolder, EntryName(source).c_str(), targetFolder, EntryName(target).c_str()) == 0;
+    const bool replaced =
+        sourceFolder >= 0 && targetFolder >= 0 &&
+        renameat(sourceFolder, EntryName(source).c_str(), targetFolder, EntryName(target).c_str()) == 0;
     // The new name on the disk too, so that a power cut after a save
     // finds the new file.
     if (replaced) fsync(targetFolder);

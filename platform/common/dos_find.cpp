@@ -170,8 +170,8 @@ bool DosFindFirst(const char* pattern, uint8_t attrib, DosFindData* find) {
             // An entry that is no link lies in the folder opened beneath
             // the drive: its own attributes serve; a link is followed.
             struct stat info {};
-            const bool plain = fstatat(dirfd(listing), item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                               !S_ISLNK(info.st_mode);
+            const bool plain =
+                fstatat(dirfd(listing), item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(info.st_mode);
             consider(folder.empty() ? hostName : folder + "/" + hostName, dosName, plain ? &info : nullptr);
         }
         if (listing != nullptr) closedir(listing);

@@ -42,11 +42,23 @@ Drive& TheDrive() {
 bool IsDosNameChar(char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     switch (c) {
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '(': case ')':
-    case '-': case '@': case '^': case '_': case '`': case '{': case '}': case '~':
-        return true;
-    default:
-        return false;
+        case '!':
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '\'':
+        case '(':
+        case ')':
+        case '-':
+        case '@':
+        case '^':
+        case '_':
+        case '`':
+        case '{':
+        case '}':
+        case '~': return true;
+        default: return false;
     }
 }
 

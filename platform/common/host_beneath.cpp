@@ -16,7 +16,7 @@ namespace {
 bool forceFallback = false;
 
 long Openat2(int directory, const char* path, int flags, mode_t mode) {
-    open_how how {};
+    open_how how{};
     how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
     how.mode = (flags & (O_CREAT | O_TMPFILE)) ? mode : 0;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;

@@ -2,8 +2,8 @@
 // returns them.
 #include "platform/common/keymap.h"
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 namespace {
 
@@ -117,8 +117,10 @@ bool Pick(uint16_t normal, uint16_t shifted, uint16_t ctrl, uint16_t alt, unsign
 
 // The physical key that types `c`, and whether it takes Shift.
 bool CharKeyWord(char c, unsigned modifiers, uint16_t* word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    else if (c >= 'A' && c <= 'Z') modifiers |= kModShift;
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z')
+        modifiers |= kModShift;
     if (c >= 'A' && c <= 'Z') {
         const int letter = c - 'A';
         const uint16_t scan = static_cast<uint16_t>(kLetterScan[letter] << 8);

@@ -9,22 +9,22 @@
 #include "platform/video.h"
 
 // Program clock: one BIOS tick is 65536 / 1193182 s.
-constexpr uint64_t kTickMicros = 54925;      // rounded; ticks are placed exactly by TickTime()
-constexpr uint64_t kRetraceMicros = 14286;   // 70 Hz frame
-constexpr int kKeyBufferSize = 15;           // the BIOS type-ahead buffer
+constexpr uint64_t kTickMicros = 54925;     // rounded; ticks are placed exactly by TickTime()
+constexpr uint64_t kRetraceMicros = 14286;  // 70 Hz frame
+constexpr int kKeyBufferSize = 15;          // the BIOS type-ahead buffer
 
 struct Machine {
     // Video.
     uint8_t text[kTextMemorySize];
     uint8_t graphics[kGraphicsMemorySize];
-    uint8_t dac[768];             // 6-bit red, green, blue per register
-    uint8_t dacIndex = 0;         // port 3C8h
-    uint8_t dacComponent = 0;     // 0..2: which of r, g, b comes next on 3C9h
+    uint8_t dac[768];          // 6-bit red, green, blue per register
+    uint8_t dacIndex = 0;      // port 3C8h
+    uint8_t dacComponent = 0;  // 0..2: which of r, g, b comes next on 3C9h
     uint8_t dacLatch[3] = {};
     uint8_t videoMode = 3;
     int cursorColumn = 0;
-    int cursorRow = kTextRows;    // the shell leaves the cursor hidden; a mode set puts it at (0, 0)
-    uint32_t videoChanges = 0;    // bumped by every mode set and DAC write
+    int cursorRow = kTextRows;  // the shell leaves the cursor hidden; a mode set puts it at (0, 0)
+    uint32_t videoChanges = 0;  // bumped by every mode set and DAC write
 
     // Keyboard.
     uint16_t keys[kKeyBufferSize] = {};
@@ -52,8 +52,8 @@ struct Machine {
     bool joystickPresent = false;
     uint16_t stickX = 0;
     uint16_t stickY = 0;
-    uint8_t stickButtons = 0;     // bit 0 button 1, bit 1 button 2 held
-    uint16_t oneShotX = 0;        // reads left with the axis bit set
+    uint8_t stickButtons = 0;  // bit 0 button 1, bit 1 button 2 held
+    uint16_t oneShotX = 0;     // reads left with the axis bit set
     uint16_t oneShotY = 0;
 
     // Closing the window.
@@ -70,9 +70,9 @@ void AdvanceClockTo(uint64_t micros);
 uint64_t TickTime(uint64_t n);
 
 // Input arriving from a back end.
-void PushKeyWord(uint16_t word);                 // dropped when the buffer is full
-void MouseMoveBy(int mickeysX, int mickeysY);    // movement event to the handler
-void MouseSetButtons(uint16_t buttons);          // press/release events to the handler
+void PushKeyWord(uint16_t word);               // dropped when the buffer is full
+void MouseMoveBy(int mickeysX, int mickeysY);  // movement event to the handler
+void MouseSetButtons(uint16_t buttons);        // press/release events to the handler
 // Mickeys that bring the program's pointer to (x, y) in its units; false
 // when the program has not told where its pointer is.
 bool MickeysTowards(int x, int y, int* mickeysX, int* mickeysY);

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kCellWidth = 9;
 constexpr int kCellHeight = 16;
-constexpr int kTextWidth = kTextColumns * kCellWidth;   // 720
-constexpr int kTextHeight = kTextRows * kCellHeight;    // 400
-constexpr int kCursorFirstLine = 14;                    // the BIOS's underline cursor, lines 14-15
+constexpr int kTextWidth = kTextColumns * kCellWidth;  // 720
+constexpr int kTextHeight = kTextRows * kCellHeight;   // 400
+constexpr int kCursorFirstLine = 14;                   // the BIOS's underline cursor, lines 14-15
 
 // After mode 3 the attribute controller's palette registers send text
 // colours 0-15 to these colour registers (brown is register 20, the bright
@@ -25,8 +25,8 @@ constexpr uint8_t kTextColourRegister[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58
 void RenderRows(const Machine& m, bool blinkOn, int firstRow, int endRow, RgbImage& out) {
     uint8_t colours[16][3];
     for (int c = 0; c < 16; ++c) DacRgb8(kTextColourRegister[c], colours[c]);
-    const bool cursorShown = blinkOn && m.cursorColumn >= 0 && m.cursorColumn < kTextColumns && m.cursorRow >= 0 &&
-                             m.cursorRow < kTextRows;
+    const bool cursorShown =
+        blinkOn && m.cursorColumn >= 0 && m.cursorColumn < kTextColumns && m.cursorRow >= 0 && m.cursorRow < kTextRows;
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const int cell = (row * kTextColumns + column) * 2;
@@ -56,7 +56,8 @@ void RenderRows(const Machine& m, bool blinkOn, int firstRow, int endRow, RgbIma
                 }
                 if (cursorHere && line >= kCursorFirstLine) bits = 0x1FF;
                 uint8_t* p = &out.pixels[((static_cast<size_t>(row) * kCellHeight + line) * kTextWidth +
-                                          static_cast<size_t>(column) * kCellWidth) * 3];
+                                          static_cast<size_t>(column) * kCellWidth) *
+                                         3];
                 if (bits == 0) {
                     std::memcpy(p, bgLine, sizeof bgLine);
                 } else if (bits == 0x1FF) {

@@ -38,7 +38,8 @@ uint64_t Now() { return TheMachine().clockMicros; }
 void SpeakerChanged() {
     ChooseOutput();
     SoundClockMoved();
-    const double frequency = card.gate ? static_cast<double>(kTimerClockHz) / (card.divisor == 0 ? 65536 : card.divisor) : 0;
+    const double frequency =
+        card.gate ? static_cast<double>(kTimerClockHz) / (card.divisor == 0 ? 65536 : card.divisor) : 0;
     MixerSpeaker(Now(), frequency);
 }
 

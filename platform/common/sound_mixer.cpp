@@ -28,8 +28,8 @@ struct Voice {
     VocReader reader;
     SDL_AudioStream* stream = nullptr;
     uint32_t streamRate = 0;
-    bool decoded = false;            // the reader has ended and the stream is flushed
-    std::vector<int16_t> carry;      // output of a stream closed at a change of rate
+    bool decoded = false;        // the reader has ended and the stream is flushed
+    std::vector<int16_t> carry;  // output of a stream closed at a change of rate
     size_t carryPos = 0;
 };
 
@@ -40,9 +40,9 @@ struct Mixer {
     bool anchored = false;
     uint32_t margin = 0;
     bool haveAnchor = false;
-    int64_t offset = 0;              // anchored: event sample = clock sample + offset
+    int64_t offset = 0;  // anchored: event sample = clock sample + offset
     double frequency = 0;
-    double phase = 0;                // 0..1 within the square wave's period
+    double phase = 0;  // 0..1 within the square wave's period
     Voice voice;
     uint64_t lastQueued = 0;
     uint64_t queuedCount = 0;
@@ -136,17 +136,13 @@ void MixVoice(Voice& v, int32_t* out, size_t count) {
 
 void Apply(Mixer& m, Event& e) {
     switch (e.kind) {
-        case EventKind::Speaker:
-            m.frequency = e.frequency;
-            break;
+        case EventKind::Speaker: m.frequency = e.frequency; break;
         case EventKind::VoiceStart:
             EndVoice(m.voice);
             VocOpen(m.voice.reader, e.blocks.data(), e.blocks.size());
             m.voice.active = true;
             break;
-        case EventKind::VoiceStop:
-            EndVoice(m.voice);
-            break;
+        case EventKind::VoiceStop: EndVoice(m.voice); break;
     }
 }
 

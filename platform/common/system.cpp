@@ -24,8 +24,8 @@ bool ProgramPath(const char* program, std::string* path) {
     if (program == nullptr || *program == '\0') return false;
     for (const char* p = program; *p != '\0'; ++p) {
         const char c = *p;
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     *path = ExecutableDirectory() + "/" + program;

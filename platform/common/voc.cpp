@@ -108,8 +108,7 @@ bool DecodeNext(VocReader& r) {
             Push(r, ExpandCode(r, (p[0] >> 2) & 0x03, 2, 2));
             Push(r, ExpandCode(r, p[0] & 0x03, 2, 2));
             break;
-        case VocPacking::Unknown:
-            break;
+        case VocPacking::Unknown: break;
     }
     return true;
 }
@@ -237,9 +236,7 @@ void NextBlock(VocReader& r) {
                 break;
             case kMarker:
             case kText:
-            default:
-                r.pos += length;
-                break;
+            default: r.pos += length; break;
         }
     }
 }

@@ -24,7 +24,7 @@ struct VocReader {
     size_t pos = 0;             // next block header
     bool ended = false;
     // The sound data block being played.
-    size_t blockLeft = 0;       // bytes of it not yet decoded
+    size_t blockLeft = 0;  // bytes of it not yet decoded
     VocPacking packing = VocPacking::Pcm8;
     uint32_t rate = 0;
     int channels = 1;

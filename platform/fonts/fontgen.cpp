@@ -33,13 +33,12 @@ namespace {
 
 // Characters that fonts often file under a near twin.
 constexpr char32_t kAlternates[][2] = {
-    {0x00B5, 0x03BC},  // micro sign / Greek mu
-    {0x03B2, 0x00DF},  // beta / sharp s
-    {0x00DF, 0x03B2},
-    {0x03A9, 0x2126},  // omega / ohm sign
-    {0x2219, 0x00B7},  // bullet operator / middle dot
-    {0x00A0, 0x0020},  // no-break space / space
-    {0x03B5, 0x2208},  // epsilon / element of
+    {0x00B5, 0x03BC},                    // micro sign / Greek mu
+    {0x03B2, 0x00DF},                    // beta / sharp s
+    {0x00DF, 0x03B2}, {0x03A9, 0x2126},  // omega / ohm sign
+    {0x2219, 0x00B7},                    // bullet operator / middle dot
+    {0x00A0, 0x0020},                    // no-break space / space
+    {0x03B5, 0x2208},                    // epsilon / element of
 };
 
 // VGA fonts of console-setup-linux drawn in the same design as Uni2-VGA,
@@ -49,9 +48,9 @@ constexpr const char* kCompanions[] = {"FullGreek-VGA", "FullCyrSlav-VGA", "Uni1
 struct Font {
     int height = 0;
     int bytesPerRow = 0;
-    std::vector<uint8_t> glyphs;            // glyphCount * height * bytesPerRow
-    std::vector<char32_t> firstChar;        // the character each glyph lists first
-    std::map<char32_t, size_t> byUnicode;   // first glyph listed for a character
+    std::vector<uint8_t> glyphs;           // glyphCount * height * bytesPerRow
+    std::vector<char32_t> firstChar;       // the character each glyph lists first
+    std::map<char32_t, size_t> byUnicode;  // first glyph listed for a character
 };
 
 bool ReadGzip(const char* path, std::vector<uint8_t>& out) {
@@ -197,15 +196,15 @@ bool DrawByRule(char32_t c, int height, uint8_t* rows) {
         if (width < 0) width = 0;
         uint8_t v = 0;
         switch (c) {
-            case 0x2591: v = (y % 2 == 0) ? 0x22 : 0x88; break;     // light shade
-            case 0x2592: v = (y % 2 == 0) ? 0x55 : 0xAA; break;     // medium shade
-            case 0x2593: v = (y % 2 == 0) ? 0xDD : 0x77; break;     // dark shade
-            case 0x2588: v = 0xFF; break;                           // full block
-            case 0x2580: v = y < height / 2 ? 0xFF : 0x00; break;   // upper half
-            case 0x2584: v = y >= height / 2 ? 0xFF : 0x00; break;  // lower half
-            case 0x258C: v = 0xF0; break;                           // left half
-            case 0x2590: v = 0x0F; break;                           // right half
-            case 0x25BA: v = static_cast<uint8_t>(0xFF00 >> width); break;           // pointer right
+            case 0x2591: v = (y % 2 == 0) ? 0x22 : 0x88; break;                     // light shade
+            case 0x2592: v = (y % 2 == 0) ? 0x55 : 0xAA; break;                     // medium shade
+            case 0x2593: v = (y % 2 == 0) ? 0xDD : 0x77; break;                     // dark shade
+            case 0x2588: v = 0xFF; break;                                           // full block
+            case 0x2580: v = y < height / 2 ? 0xFF : 0x00; break;                   // upper half
+            case 0x2584: v = y >= height / 2 ? 0xFF : 0x00; break;                  // lower half
+            case 0x258C: v = 0xF0; break;                                           // left half
+            case 0x2590: v = 0x0F; break;                                           // right half
+            case 0x25BA: v = static_cast<uint8_t>(0xFF00 >> width); break;          // pointer right
             case 0x25C4: v = static_cast<uint8_t>(((1 << width) - 1) << 1); break;  // pointer left
             default: return false;
         }
@@ -298,8 +297,8 @@ struct Sources {
 
 // Fills `table` (256 glyphs of `height` rows) from the font, the companions,
 // the rules and, when given, the 16-line table to halve.
-void BuildTable(const Font& font, const std::vector<Font>& companions, const std::vector<uint8_t>* table16,
-                int height, std::vector<uint8_t>& table, Sources& sources) {
+void BuildTable(const Font& font, const std::vector<Font>& companions, const std::vector<uint8_t>* table16, int height,
+                std::vector<uint8_t>& table, Sources& sources) {
     table.assign(256 * static_cast<size_t>(height), 0);
     for (int code = 1; code < 256; ++code) {  // code 0 stays blank
         uint8_t* rows = &table[static_cast<size_t>(code) * height];
@@ -370,7 +369,8 @@ void MendGreekRow(std::vector<uint8_t>& table8, const std::vector<uint8_t>& tabl
     bool damaged = false;
     for (int code = 0xE0; code <= 0xEF && !damaged; ++code) {
         for (int other = 1; other < 256 && !damaged; ++other) {
-            if (other != code && kCp437Unicode[other] != kCp437Unicode[code] && std::memcmp(glyph(code), glyph(other), 8) == 0)
+            if (other != code && kCp437Unicode[other] != kCp437Unicode[code] &&
+                std::memcmp(glyph(code), glyph(other), 8) == 0)
                 damaged = true;
         }
     }

@@ -45,9 +45,9 @@ struct Runner {
     std::string source = "script";  // for messages
     std::string text;               // the script, handed on to programs started from this one
     std::vector<ScriptStep> steps;
-    size_t next = 0;                // the next step to take
-    uint64_t nextAt = 0;            // program clock at which it may be taken
-    bool keyHeld = false;           // the shift flags of the last key are down
+    size_t next = 0;       // the next step to take
+    uint64_t nextAt = 0;   // program clock at which it may be taken
+    bool keyHeld = false;  // the shift flags of the last key are down
     // The script has run out while keys were still in the buffer, since
     // this time.
     bool unreadKeysSeen = false;
@@ -289,38 +289,32 @@ void TakeSteps(bool mayEnd) {
         }
         const ScriptStep& step = runner.steps[runner.next++];
         switch (step.action) {
-        case ScriptAction::Key:
-            PushKeyWord(step.keyWord);
-            m.shiftFlags = step.shiftFlags;
-            runner.keyHeld = step.shiftFlags != 0;
-            runner.nextAt = m.clockMicros + kTickMicros;
-            return;
-        case ScriptAction::Move:
-            StartMove(step);
-            break;  // its first event is sent at the top of the loop
-        case ScriptAction::Buttons:
-            MouseSetButtons(step.buttons);
-            runner.nextAt = m.clockMicros + kTickMicros;
-            return;
-        case ScriptAction::Stick:
-            m.joystickPresent = true;
-            m.stickX = static_cast<uint16_t>(step.x);
-            m.stickY = static_cast<uint16_t>(step.y);
-            m.stickButtons = static_cast<uint8_t>(step.buttons);
-            runner.nextAt = m.clockMicros + kTickMicros;
-            return;
-        case ScriptAction::Wait:
-            runner.nextAt = m.clockMicros + uint64_t{step.milliseconds} * 1000;
-            break;
-        case ScriptAction::Screenshot:
-            TakeScreenshot(step);
-            break;
-        case ScriptAction::Textdump:
-            if (!WriteTextDump(m, step.file.c_str())) Fail(step.line, "cannot write the text dump " + step.file);
-            break;
-        case ScriptAction::Sounddump:
-            if (!WriteSoundDump(step.file.c_str())) Fail(step.line, "cannot write the sound dump " + step.file);
-            break;
+            case ScriptAction::Key:
+                PushKeyWord(step.keyWord);
+                m.shiftFlags = step.shiftFlags;
+                runner.keyHeld = step.shiftFlags != 0;
+                runner.nextAt = m.clockMicros + kTickMicros;
+                return;
+            case ScriptAction::Move: StartMove(step); break;  // its first event is sent at the top of the loop
+            case ScriptAction::Buttons:
+                MouseSetButtons(step.buttons);
+                runner.nextAt = m.clockMicros + kTickMicros;
+                return;
+            case ScriptAction::Stick:
+                m.joystickPresent = true;
+                m.stickX = static_cast<uint16_t>(step.x);
+                m.stickY = static_cast<uint16_t>(step.y);
+                m.stickButtons = static_cast<uint8_t>(step.buttons);
+                runner.nextAt = m.clockMicros + kTickMicros;
+                return;
+            case ScriptAction::Wait: runner.nextAt = m.clockMicros + uint64_t{step.milliseconds} * 1000; break;
+            case ScriptAction::Screenshot: TakeScreenshot(step); break;
+            case ScriptAction::Textdump:
+                if (!WriteTextDump(m, step.file.c_str())) Fail(step.line, "cannot write the text dump " + step.file);
+                break;
+            case ScriptAction::Sounddump:
+                if (!WriteSoundDump(step.file.c_str())) Fail(step.line, "cannot write the sound dump " + step.file);
+                break;
         }
     }
 }

@@ -49,10 +49,14 @@ bool ParseInt(const std::string& word, long low, long high, long* value) {
 }
 
 bool ParseButton(const std::string& word, uint16_t* buttons) {
-    if (strcasecmp(word.c_str(), "left") == 0) *buttons = 1;
-    else if (strcasecmp(word.c_str(), "right") == 0) *buttons = 2;
-    else if (strcasecmp(word.c_str(), "both") == 0) *buttons = 3;
-    else return false;
+    if (strcasecmp(word.c_str(), "left") == 0)
+        *buttons = 1;
+    else if (strcasecmp(word.c_str(), "right") == 0)
+        *buttons = 2;
+    else if (strcasecmp(word.c_str(), "both") == 0)
+        *buttons = 3;
+    else
+        return false;
     return true;
 }
 
@@ -107,7 +111,6 @@ bool ParseKey(std::string name, ScriptStep* step, std::string* problem) {
 
 std::string LineError(int line, const std::string& problem) { return "line " + std::to_string(line) + ": " + problem; }
 
-
 }  // namespace
 
 bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::string* error) {
@@ -133,9 +136,10 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>* steps, std::str
         step.line = lineNumber;
         const auto arguments = [&](size_t least, size_t most) {
             if (words.size() < least || words.size() > most) {
-                problem = command + " takes " +
-                          (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-                          " argument" + (most == 1 ? "" : "s");
+                problem =
+                    command + " takes " +
+                    (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                    " argument" + (most == 1 ? "" : "s");
                 return false;
             }
             return true;

@@ -20,13 +20,13 @@ enum class ScriptAction { Key, Move, Buttons, Stick, Wait, Screenshot, Textdump,
 struct ScriptStep {
     ScriptAction action = ScriptAction::Wait;
     int line = 0;
-    uint16_t keyWord = 0;     // Key
-    uint8_t shiftFlags = 0;   // Key: BIOS shift flags held while it is typed
-    int x = 0;                // Move, Stick
+    uint16_t keyWord = 0;    // Key
+    uint8_t shiftFlags = 0;  // Key: BIOS shift flags held while it is typed
+    int x = 0;               // Move, Stick
     int y = 0;
-    uint16_t buttons = 0;     // Buttons: mouse button bits; Stick: button bits
+    uint16_t buttons = 0;       // Buttons: mouse button bits; Stick: button bits
     uint32_t milliseconds = 0;  // Wait
-    std::string file;         // Screenshot, Textdump, Sounddump
+    std::string file;           // Screenshot, Textdump, Sounddump
 };
 
 // Parses a whole script. On an error returns false and sets `error` to

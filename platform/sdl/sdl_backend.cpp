@@ -150,8 +150,7 @@ void DelaySdl(uint32_t ms) {
     // clock go up to kDelayLeadMicros ahead of real time and sleeps once in
     // that time: a host thread cannot wake a thousand times a second for
     // nothing.
-    const bool followsDelay =
-        now - s.lastServiceReturn < kBusyGapMicros && s.delayTarget + kDelayLeadMicros >= now;
+    const bool followsDelay = now - s.lastServiceReturn < kBusyGapMicros && s.delayTarget + kDelayLeadMicros >= now;
     const uint64_t start = followsDelay ? s.delayTarget : now;
     const uint64_t target = start + uint64_t{ms} * 1000;
     const bool runOfShortSteps = followsDelay && uint64_t{ms} * 1000 <= kShortSleepMicros;

@@ -66,17 +66,12 @@ void WindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            InvalidateWindow();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            TheMachine().shiftFlags = BiosShiftFlagsForSdl(SDL_GetModState());
-            break;
+        case SDL_WINDOWEVENT_MAXIMIZED: InvalidateWindow(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: TheMachine().shiftFlags = BiosShiftFlagsForSdl(SDL_GetModState()); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             TheMachine().shiftFlags = BiosShiftFlagsForSdl(static_cast<SDL_Keymod>(SDL_GetModState() & KMOD_NUM));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -92,32 +87,21 @@ uint16_t ButtonBit(uint8_t button) {
 void Dispatch(const SDL_Event& e) {
     SdlState& s = Sdl();
     switch (e.type) {
-        case SDL_QUIT:
-            CloseRequested();
-            break;
-        case SDL_WINDOWEVENT:
-            WindowEvent(e.window);
-            break;
-        case SDL_KEYDOWN:
-            KeyDown(e.key);
-            break;
+        case SDL_QUIT: CloseRequested(); break;
+        case SDL_WINDOWEVENT: WindowEvent(e.window); break;
+        case SDL_KEYDOWN: KeyDown(e.key); break;
         case SDL_KEYUP:
             TheMachine().shiftFlags = BiosShiftFlagsForSdl(static_cast<SDL_Keymod>(e.key.keysym.mod));
             break;
-        case SDL_MOUSEMOTION:
-            HostPointerMoved(e.motion.x, e.motion.y);
-            break;
+        case SDL_MOUSEMOTION: HostPointerMoved(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             // A click is aimed where it is, moved or not.
             s.hostPointerMoved = true;
             HostPointerAt(e.button.x, e.button.y);
             HostButtons(static_cast<uint16_t>(s.buttons | ButtonBit(e.button.button)));
             break;
-        case SDL_MOUSEBUTTONUP:
-            HostButtons(static_cast<uint16_t>(s.buttons & ~ButtonBit(e.button.button)));
-            break;
-        default:
-            return;  // not input: the program is still idle
+        case SDL_MOUSEBUTTONUP: HostButtons(static_cast<uint16_t>(s.buttons & ~ButtonBit(e.button.button))); break;
+        default: return;  // not input: the program is still idle
     }
     s.lastActivity = NowMicros();
 }

@@ -273,8 +273,8 @@ void DrawIntoSurface(SdlState& s, const RgbImage& image, const SDL_Rect* knownBo
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect sent = full ? SDL_Rect{0, 0, surface->w, surface->h}
-                               : SDL_Rect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
+    const SDL_Rect sent =
+        full ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
     if (sent.w > 0 && sent.h > 0) SDL_UpdateWindowSurfaceRects(s.window, &sent, 1);
 }
 
@@ -479,8 +479,7 @@ void SaveScreenshot() {
 bool WindowToProgramUnits(int x, int y, int* unitX, int* unitY) {
     const SdlState& s = Sdl();
     if (s.viewport.w <= 0 || s.viewport.h <= 0) return false;
-    if (x < s.viewport.x || y < s.viewport.y || x >= s.viewport.x + s.viewport.w ||
-        y >= s.viewport.y + s.viewport.h) {
+    if (x < s.viewport.x || y < s.viewport.y || x >= s.viewport.x + s.viewport.w || y >= s.viewport.y + s.viewport.h) {
         return false;
     }
     // Mode 13h: 320 x 200 pixels; text mode: 320 x 100 quarter cells.

@@ -18,9 +18,18 @@ namespace {
 
 // Attribute offsets within a 420-byte record.
 enum : int {
-    kCreateMonster = 400, kCreateEvery = 401, kEdgeMask = 405, kScore = 407, kHitPoints = 409,
-    kChangeTo = 411, kChangeAfter = 412, kTouchChangeTo = 414, kArrowMask = 415, kInventory = 416,
-    kCounterSelect = 417, kCounterChange = 418,
+    kCreateMonster = 400,
+    kCreateEvery = 401,
+    kEdgeMask = 405,
+    kScore = 407,
+    kHitPoints = 409,
+    kChangeTo = 411,
+    kChangeAfter = 412,
+    kTouchChangeTo = 414,
+    kArrowMask = 415,
+    kInventory = 416,
+    kCounterSelect = 417,
+    kCounterChange = 418,
 };
 
 struct BlockFile {
@@ -52,9 +61,10 @@ int Get16(const std::vector<uint8_t>& set, int b, int offset) {
 // From the main menu: choose the background set `file`, enter the drawing
 // editor and open the behaviour editor of block 0 with INFO.
 std::string OpenInfo(const std::string& chooserKeys, const std::string& file) {
-    return "key Enter\n" + chooserKeys + "type " + file + "\nkey Enter\n"   // Choose a Block Set
-           "key Down\nkey Enter\nwait 1500\n"                              // Edit Chosen Blocks
-           "click 140 138\nwait 600\n";                                    // INFO
+    return "key Enter\n" + chooserKeys + "type " + file +
+           "\nkey Enter\n"                     // Choose a Block Set
+           "key Down\nkey Enter\nwait 1500\n"  // Edit Chosen Blocks
+           "click 140 138\nwait 600\n";        // INFO
 }
 const std::string kBackground = "key Enter\n";
 const std::string kMonster = "key Down\nkey Enter\n";
@@ -63,7 +73,8 @@ const std::string kCharacter = "key Down\nkey Down\nkey Enter\n";
 // the loaded name with `suffix` added, and quit.
 std::string SaveAndQuit(const std::string& suffix) {
     return "key Esc\nwait 1500\nclick 140 126\nwait 1500\n"
-           "key Enter\ntype " + suffix + "\nkey Enter\nkey Enter\n";
+           "key Enter\ntype " +
+           suffix + "\nkey Enter\nkey Enter\n";
 }
 
 struct BehaviourSession : ::testing::Test {
@@ -103,7 +114,7 @@ TEST_F(BehaviourSession, TheWorkedSteppingCasesAreSavedWithTheSet) {
                                 "move 270 88\nkey Down\nkey Backspace\nkey Left\n"                   // counter_change
                                 "screenshot block0.png\n"
                                 "key Esc\nwait 1500\n"
-                                "move 45 185\nkey i\nwait 600\n"                                     // block 1 by I
+                                "move 45 185\nkey i\nwait 600\n"  // block 1 by I
                                 "move 200 120\nkey Down\n" +
                                 SaveAndQuit("2"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -128,9 +139,9 @@ TEST_F(BehaviourSession, BlocksDroppedIntoTheBoxesAndOntoTheStrip) {
     set.Set8(0, kTouchChangeTo, 12);
     WriteBytes(At("drops.bbl"), set.bytes);
     const SessionResult r = Run(OpenInfo(kBackground, "drops.bbl") +
-                                "move 85 185\npress left\nmove 140 125\nrelease\n"    // block 3 into change-to
-                                "move 60 80\npress left\nmove 255 50\nrelease\n"      // block 0 on its block-to box
-                                "move 165 185\npress left\nmove 205 185\nrelease\n"   // block 7 onto block 9
+                                "move 85 185\npress left\nmove 140 125\nrelease\n"   // block 3 into change-to
+                                "move 60 80\npress left\nmove 255 50\nrelease\n"     // block 0 on its block-to box
+                                "move 165 185\npress left\nmove 205 185\nrelease\n"  // block 7 onto block 9
                                 "move 200 20\nwait 100\nscreenshot drops.png\n" +
                                 SaveAndQuit("2"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -159,10 +170,10 @@ TEST_F(BehaviourSession, InACharacterSetOnlyTheChangePanelThePictureTheStripDone
     WriteBytes(At("hero.cbl"), set.bytes);
     const SessionResult r = Run(OpenInfo(kCharacter, "hero.cbl") +
                                 "screenshot character.png\n"
-                                "move 140 68\nkey Up\nmove 140 88\nkey Right\n"     // where score and counter would be
-                                "click 60 59\nclick 60 40\nclick 50 150\n"         // edge bar, arrow, inventory
-                                "move 200 120\nkey Right\n"                        // create_monster
-                                "move 120 150\nkey Right\n" +                      // change_after
+                                "move 140 68\nkey Up\nmove 140 88\nkey Right\n"  // where score and counter would be
+                                "click 60 59\nclick 60 40\nclick 50 150\n"       // edge bar, arrow, inventory
+                                "move 200 120\nkey Right\n"                      // create_monster
+                                "move 120 150\nkey Right\n" +                    // change_after
                                 SaveAndQuit("2"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = ReadBytes(At("hero2.cbl"));
@@ -233,8 +244,8 @@ TEST_F(PickerSession, TheMonstersAreAnimatedInTheStripAndTheBox) {
     bool sawFive = false, sawSix = false;
     for (int i = 0; i < 6; ++i) {
         const Picture p = Shot("pick" + std::to_string(i) + ".png");
-        const uint32_t five = p.Pixel(32 + 60 + 5, 45);   // strip cell 3: monster 3, block 5
-        const uint32_t six = p.Pixel(32 + 80 + 5, 45);    // strip cell 4: monster 4, block 6
+        const uint32_t five = p.Pixel(32 + 60 + 5, 45);  // strip cell 3: monster 3, block 5
+        const uint32_t six = p.Pixel(32 + 80 + 5, 45);   // strip cell 4: monster 4, block 6
         ASSERT_NE(five, six);
         const uint32_t box = p.Pixel(130, 97);
         const uint32_t cell0 = p.Pixel(37, 45);
@@ -248,15 +259,15 @@ TEST_F(PickerSession, TheMonstersAreAnimatedInTheStripAndTheBox) {
 }
 
 TEST_F(PickerSession, PickingAMonsterShowsItsNumberPlusOneAndNoneShowsNone) {
-    const SessionResult r = Run(OpenInfo(kBackground, "land.bbl") +
-                                "screenshot none.png\n" +
-                                kIntoPicker + "screenshot picker.png\nclick 82 50\nclick 180 104\nwait 600\n"
+    const SessionResult r = Run(OpenInfo(kBackground, "land.bbl") + "screenshot none.png\n" + kIntoPicker +
+                                "screenshot picker.png\nclick 82 50\nclick 180 104\nwait 600\n"
                                 "move 200 20\nscreenshot picked.png\n"
                                 // Block 1 stepped from None to 2 with the keys: the same text.
                                 "key Esc\nwait 1500\nmove 45 185\nkey i\nwait 600\n"
                                 "move 200 120\nkey Right\nkey Right\nkey Right\nmove 200 20\nscreenshot stepped.png\n"
                                 // Block 1 again: NONE then DONE gives None.
-                                + kIntoPicker + "click 180 92\nclick 180 104\nwait 600\nmove 200 20\n"
+                                + kIntoPicker +
+                                "click 180 92\nclick 180 104\nwait 600\nmove 200 20\n"
                                 "screenshot nonepicked.png\n" +
                                 SaveAndQuit("2"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -308,8 +319,10 @@ TEST_F(PickerSession, DamagedMonsterFilesShowEmptyBlocksAndStillPick) {
     WriteBytes(At("empty.mon"), {});
     std::string script = OpenInfo(kBackground, "land.bbl");
     for (const char* file : {"bad.mon", "short.mon", "empty.mon"}) {
-        script += std::string("click 200 120\ntype ") + file + "\nkey Enter\ntype zoo.mbl\nkey Enter\nwait 1200\n"
-                  "click 62 50\nmove 200 180\nwait 500\nscreenshot " + file + ".png\ntextdump " + file + ".txt\nclick 180 104\nwait 600\n";
+        script += std::string("click 200 120\ntype ") + file +
+                  "\nkey Enter\ntype zoo.mbl\nkey Enter\nwait 1200\n"
+                  "click 62 50\nmove 200 180\nwait 500\nscreenshot " +
+                  file + ".png\ntextdump " + file + ".txt\nclick 180 104\nwait 600\n";
     }
     const SessionResult r = Run(script + SaveAndQuit("2"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;

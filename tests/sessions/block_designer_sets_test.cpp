@@ -39,9 +39,13 @@ std::vector<uint8_t> ReversedPalette(const std::vector<uint8_t>& p) {
 
 std::vector<uint8_t> NewRecord(int n) {
     std::vector<uint8_t> r(420, 0);
-    const std::vector<uint8_t> attributes = {0x40, 0x01, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x00,
-                                             0x00, static_cast<uint8_t>(n), 0x00, 0x00, static_cast<uint8_t>(n),
-                                             0x0F, 0x00, 0x01, 0x00, 0x00};
+    const std::vector<uint8_t> attributes = {0x40, 0x01, 0x00,
+                                             0x00, 0x00, 0x0F,
+                                             0x00, 0x00, 0x00,
+                                             0x00, 0x00, static_cast<uint8_t>(n),
+                                             0x00, 0x00, static_cast<uint8_t>(n),
+                                             0x0F, 0x00, 0x01,
+                                             0x00, 0x00};
     std::copy(attributes.begin(), attributes.end(), r.begin() + 400);
     return r;
 }
@@ -74,7 +78,8 @@ int HighlightedItem(const TextDump& d) {
 const std::string kToConvert = "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
 
 TEST_F(SetCommands, ConvertWithoutANamedSetSaysSoAndChangesNothing) {
-    const SessionResult r = Run(kToConvert + "textdump message.txt\nkey o\ntextdump menu.txt\n"
+    const SessionResult r = Run(kToConvert +
+                                "textdump message.txt\nkey o\ntextdump menu.txt\n"
                                 // After New Block Set (an empty work area) it is the same.
                                 "key Down\nkey Enter\nkey Enter\nwait 2500\n"
                                 "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"
@@ -95,20 +100,21 @@ TEST_F(SetCommands, ConvertingRepaintsEveryBlockForTheNewPaletteAndKeeps255) {
     for (int b = 0; b < 150; ++b) {
         std::vector<uint8_t> record = NewRecord(b);
         for (int k = 0; k < 400; ++k) record[k] = static_cast<uint8_t>((b * 7 + k) % 256);
-        record[400 + 7] = static_cast<uint8_t>(b);   // a score change, to see attributes kept
+        record[400 + 7] = static_cast<uint8_t>(b);  // a score change, to see attributes kept
         std::copy(record.begin(), record.end(), sea.begin() + 420 * b);
     }
     WriteBytes(At("sea.bbl"), sea);
-    const SessionResult r = Run("key Enter\nkey Enter\ntype sea.bbl\nkey Enter\n"   // Choose a Block Set
-                                "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"  // Convert Palette
-                                "textdump dialog.txt\n"
-                                "type other.pal\nkey Enter\n"
-                                "wait 1200\nscreenshot working.png\n"
-                                "wait 3000\nscreenshot done.png\n"
-                                "key a\n"                        // left in the buffer for the menu
-                                "textdump menu.txt\n"
-                                "key Enter\ntype 2\nkey Enter\n"  // Save a Block Set as sea2
-                                "key Enter\n");                      // Quit
+    const SessionResult r =
+        Run("key Enter\nkey Enter\ntype sea.bbl\nkey Enter\n"      // Choose a Block Set
+            "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"  // Convert Palette
+            "textdump dialog.txt\n"
+            "type other.pal\nkey Enter\n"
+            "wait 1200\nscreenshot working.png\n"
+            "wait 3000\nscreenshot done.png\n"
+            "key a\n"  // left in the buffer for the menu
+            "textdump menu.txt\n"
+            "key Enter\ntype 2\nkey Enter\n"  // Save a Block Set as sea2
+            "key Enter\n");                   // Quit
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_TRUE(ScreenShows(Dump("dialog.txt"), "Enter Palette to convert to:"));
     EXPECT_TRUE(ScreenShows(Dump("dialog.txt"), "other.pal"));
@@ -150,19 +156,21 @@ TEST_F(SetCommands, ABlockOfAMonsterSetGoesIntoTheBackgroundSetWithoutItsClearCo
     monsters[420 * 12 + 412] = 9;
     WriteBytes(At("mon.mbl"), monsters);
 
-    std::string script = "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"   // Transfer
-                         "textdump window.txt\n"
-                         "key Down\nkey Enter\n"                                           // Monster Block
-                         "type mon.mbl\nkey Enter\nwait 300\n"
-                         "screenshot strips.png\n"
-                         "click 286 60\n";                                                 // source: 1..12
-    for (int i = 0; i < 29; ++i) script += "click 286 85\n";                               // destination: 29..40
-    script += "move 270 60\npress left\nmove 200 70\nscreenshot dragging.png\n"
-              "move 270 85\nrelease\nwait 100\nscreenshot dropped.png\n"
-              "click 160 135\n"                                                            // MENU
-              "textdump menu.txt\n"
-              "key Enter\ntype back\nkey Enter\n"                                          // Save a Block Set
-              "key Enter\n";                                                               // Quit
+    std::string script =
+        "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"  // Transfer
+        "textdump window.txt\n"
+        "key Down\nkey Enter\n"  // Monster Block
+        "type mon.mbl\nkey Enter\nwait 300\n"
+        "screenshot strips.png\n"
+        "click 286 60\n";                                     // source: 1..12
+    for (int i = 0; i < 29; ++i) script += "click 286 85\n";  // destination: 29..40
+    script +=
+        "move 270 60\npress left\nmove 200 70\nscreenshot dragging.png\n"
+        "move 270 85\nrelease\nwait 100\nscreenshot dropped.png\n"
+        "click 160 135\n"  // MENU
+        "textdump menu.txt\n"
+        "key Enter\ntype back\nkey Enter\n"  // Save a Block Set
+        "key Enter\n";                       // Quit
     const SessionResult r = Run(script);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
 
@@ -179,8 +187,8 @@ TEST_F(SetCommands, ABlockOfAMonsterSetGoesIntoTheBackgroundSetWithoutItsClearCo
     const std::vector<uint8_t> block40 = Record(saved, 40);
     for (int k = 0; k < 400; ++k) ASSERT_EQ(block40[k], source[k] == 255 ? 0 : source[k]) << k;
     std::vector<uint8_t> attributes(source.begin() + 400, source.end());
-    attributes[11] = 40;   // change_to
-    attributes[14] = 40;   // touch_change_to
+    attributes[11] = 40;  // change_to
+    attributes[14] = 40;  // touch_change_to
     EXPECT_EQ(std::vector<uint8_t>(block40.begin() + 400, block40.end()), attributes);
     for (int b = 0; b < 150; ++b) {
         if (b != 40) {
@@ -210,7 +218,7 @@ TEST_F(SetCommands, TransferLeavesTheCurrentSetAndStartsTheDrawingEditorAgain) {
                                 // Block 3 into test-area cell (0, 0), colour 77 on the left button.
                                 "move 85 185\npress left\nmove 206 44\nrelease\nclick 107 10\n"
                                 "move 100 190\nwait 100\nscreenshot before.png\n"
-                                "click 140 126\nwait 1500\n"                      // MENU
+                                "click 140 126\nwait 1500\n"                            // MENU
                                 "key Down\nkey Enter\ntextdump chooser.txt\nkey Esc\n"  // Transfer, chooser left
                                 "textdump menu.txt\n"
                                 "key Up\nkey Enter\nwait 1500\nmove 100 190\nwait 100\nscreenshot after.png\n"

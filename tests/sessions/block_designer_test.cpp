@@ -66,8 +66,8 @@ TEST_F(BlockDesigner, TitleScreenAndMenuAreLaidOut) {
     EXPECT_EQ(d.Text(7, 3, 23), "    BLOCK DESIGNER     ");
     EXPECT_EQ(d.Text(7, 4, 23), "     Version 3.00      ");
     for (int y = 3; y <= 6; ++y) EXPECT_EQ(d.Attr(7, y), 0x2F);
-    const char* items[] = {" Choose a Block Set ", " New Block Set",     " Choose a Palette",
-                           " Edit Chosen Blocks",  " Save a Block Set",  " Transfer Between Sets",
+    const char* items[] = {" Choose a Block Set ", " New Block Set",      " Choose a Palette",
+                           " Edit Chosen Blocks",  " Save a Block Set",   " Transfer Between Sets",
                            " Convert Palette",     " Delete a Block Set", " Quit"};
     for (int i = 0; i < 9; ++i) {
         const std::string item = items[i];
@@ -90,13 +90,15 @@ TEST_F(BlockDesigner, ANewSetOfEachKindIsSavedWithItsBlockCount) {
         const std::string stem = std::string(c.file).substr(0, 4);
         const SessionResult r = Run(std::string("key Down\nkey Enter\n") + c.chooserKeys +  // New Block Set
                                     "textdump created.txt\n"
-                                    "wait 2500\n"                                           // the notice closes
+                                    "wait 2500\n"  // the notice closes
                                     "textdump afternew.txt\n"
-                                    "key Down\nkey Down\nkey Enter\n"                       // Save a Block Set
+                                    "key Down\nkey Down\nkey Enter\n"  // Save a Block Set
                                     "textdump savename.txt\n"
-                                    "type " + stem + "\nkey Enter\n"
+                                    "type " +
+                                    stem +
+                                    "\nkey Enter\n"
                                     "textdump aftersave.txt\n"
-                                    "key Enter\n");                                          // Quit
+                                    "key Enter\n");  // Quit
         ASSERT_EQ(r.exitCode, 11) << c.file << " " << r.stderrText;
         EXPECT_TRUE(ScreenShows(Dump("created.txt"), "New block set created!")) << c.file;
         EXPECT_TRUE(ScreenShows(Dump("created.txt"), "(C)ontinue")) << c.file;
@@ -113,10 +115,11 @@ TEST_F(BlockDesigner, ANewSetOfEachKindIsSavedWithItsBlockCount) {
 TEST_F(BlockDesigner, RightAfterStartUpSaveWritesAnEmptyBackgroundSet) {
     fs::create_directories(At("sets"));
     WriteBytes(At("vt.cfg"), std::vector<uint8_t>{'S', 'E', 'T', 'S', '\\', 0});
-    const SessionResult r = Run("key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"  // Save a Block Set
-                                "textdump offered.txt\n"
-                                "type first\nkey Enter\n"
-                                "key Enter\n");
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"  // Save a Block Set
+            "textdump offered.txt\n"
+            "type first\nkey Enter\n"
+            "key Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     // The work area is offered as the name.
     EXPECT_TRUE(ScreenShows(Dump("offered.txt"), "Save blocks as:SETS\\ ")) << Dump("offered.txt").Row(7);
@@ -129,16 +132,17 @@ TEST_F(BlockDesigner, ACharacterFileChosenAsBackgroundReplacesOnlyBlocks0To49) {
     std::vector<uint8_t> hero(21000);
     for (std::size_t i = 0; i < hero.size(); ++i) hero[i] = static_cast<uint8_t>(i * 7 % 253);
     WriteBytes(At("hero.cbl"), hero);
-    const SessionResult r = Run("key Enter\n"                 // Choose a Block Set
-                                "key Enter\n"                 // Background Block
-                                "textdump selector.txt\n"
-                                "type hero.cbl\nkey Enter\n"
-                                "textdump loaded.txt\n"
-                                "key Down\nkey Down\nkey Enter\n"  // Save a Block Set
-                                "textdump offered.txt\n"
-                                "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
-                                "type back\nkey Enter\n"
-                                "key Enter\n");
+    const SessionResult r =
+        Run("key Enter\n"  // Choose a Block Set
+            "key Enter\n"  // Background Block
+            "textdump selector.txt\n"
+            "type hero.cbl\nkey Enter\n"
+            "textdump loaded.txt\n"
+            "key Down\nkey Down\nkey Enter\n"  // Save a Block Set
+            "textdump offered.txt\n"
+            "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+            "type back\nkey Enter\n"
+            "key Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_TRUE(ScreenShows(Dump("selector.txt"), "Enter block file to load:"));
     EXPECT_EQ(HighlightedItem(Dump("loaded.txt")), 3);
@@ -151,16 +155,17 @@ TEST_F(BlockDesigner, ACharacterFileChosenAsBackgroundReplacesOnlyBlocks0To49) {
 }
 
 TEST_F(BlockDesigner, CancelledChoicesLeadBackToTheirItem) {
-    const SessionResult r = Run("key Enter\nkey Esc\n"                       // chooser cancelled
-                                "textdump choose.txt\n"
-                                "key Enter\nkey Enter\nkey Esc\n"            // selector left
-                                "textdump selector.txt\n"
-                                "key Down\nkey Enter\nkey Up\nkey Enter\n"   // New: "Menu"
-                                "textdump new.txt\n"
-                                "key Down\nkey Down\nkey Down\nkey Enter\n"  // Save a Block Set, then give up
-                                "key Esc\n"
-                                "textdump save.txt\n"
-                                "key Esc\n");
+    const SessionResult r =
+        Run("key Enter\nkey Esc\n"  // chooser cancelled
+            "textdump choose.txt\n"
+            "key Enter\nkey Enter\nkey Esc\n"  // selector left
+            "textdump selector.txt\n"
+            "key Down\nkey Enter\nkey Up\nkey Enter\n"  // New: "Menu"
+            "textdump new.txt\n"
+            "key Down\nkey Down\nkey Down\nkey Enter\n"  // Save a Block Set, then give up
+            "key Esc\n"
+            "textdump save.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(HighlightedItem(Dump("choose.txt")), 1);
     EXPECT_EQ(HighlightedItem(Dump("selector.txt")), 1);
@@ -175,13 +180,14 @@ TEST_F(BlockDesigner, CancelledChoicesLeadBackToTheirItem) {
 TEST_F(BlockDesigner, DeleteAsksForTheKindAndRemovesTheFile) {
     WriteBytes(At("old.mbl"), std::vector<uint8_t>(42000, 1));
     WriteBytes(At("keep.bbl"), std::vector<uint8_t>(63000, 1));
-    const SessionResult r = Run("key Up\nkey Up\nkey Enter\n"   // Delete a Block Set
-                                "key Down\nkey Enter\n"          // Monster Block
-                                "textdump selector.txt\n"
-                                "type old.mbl\nkey Enter\n"
-                                "key d\n"
-                                "textdump after.txt\n"
-                                "key Esc\n");
+    const SessionResult r =
+        Run("key Up\nkey Up\nkey Enter\n"  // Delete a Block Set
+            "key Down\nkey Enter\n"        // Monster Block
+            "textdump selector.txt\n"
+            "type old.mbl\nkey Enter\n"
+            "key d\n"
+            "textdump after.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_TRUE(ScreenShows(Dump("selector.txt"), "Delete which Block Set:"));
     EXPECT_TRUE(ScreenShows(Dump("selector.txt"), "old.mbl"));
@@ -201,7 +207,7 @@ struct Unsaved : BlockDesigner {
         WriteBytes(At("p.pal"), palette);
     }
     static constexpr const char* kPrefix =
-        "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\ntype a\nkey Enter\n"  // Save a Block Set
+        "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\ntype a\nkey Enter\n"    // Save a Block Set
         "key Up\nkey Up\nkey Enter\ntype p.pal\nkey Enter\nwait 6000\nkey Space\n"  // Convert Palette
         "textdump unsaved.txt\n";
 };
@@ -212,11 +218,12 @@ TEST_F(Unsaved, AnythingButYesToForgetKeepsTheSetAndLeadsToSave) {
         const char* answer;
     };
     const Case cases[] = {{"key Up\nkey Up\nkey Up\nkey Up\n", "n"},  // Choose a Block Set
-                          {"key Up\nkey Up\nkey Up\n", "N"},           // New Block Set
+                          {"key Up\nkey Up\nkey Up\n", "N"},          // New Block Set
                           {"key Up\nkey Up\nkey Up\n", "x"}};
     for (const Case& c : cases) {
-        const SessionResult r = Run(std::string(kPrefix) + c.toItem + "key Enter\ntextdump question.txt\nkey " +
-                                    c.answer + "\ntextdump answered.txt\nkey Enter\nkey Enter\ntextdump saved.txt\nkey Enter\n");
+        const SessionResult r =
+            Run(std::string(kPrefix) + c.toItem + "key Enter\ntextdump question.txt\nkey " + c.answer +
+                "\ntextdump answered.txt\nkey Enter\nkey Enter\ntextdump saved.txt\nkey Enter\n");
         ASSERT_EQ(r.exitCode, 11) << c.answer << " " << r.stderrText;
         EXPECT_EQ(HighlightedItem(Dump("unsaved.txt")), 5);
         EXPECT_TRUE(ScreenShows(Dump("question.txt"), "Forget unsaved changes?")) << c.toItem;
@@ -237,9 +244,9 @@ TEST_F(Unsaved, YesToForgetThenAKindLeftInTheSelectorCountsAsSaved) {
                                 "key Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // Choose a Block Set
                                 "key y\n"
                                 "textdump chooser.txt\n"
-                                "key Enter\nkey Esc\n"                          // Background, then no file
+                                "key Enter\nkey Esc\n"  // Background, then no file
                                 "textdump back.txt\n"
-                                "key Esc\n");                                    // Quit asks nothing
+                                "key Esc\n");  // Quit asks nothing
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_TRUE(ScreenShows(Dump("chooser.txt"), "Background Block"));
     EXPECT_EQ(HighlightedItem(Dump("back.txt")), 1);
@@ -248,9 +255,9 @@ TEST_F(Unsaved, YesToForgetThenAKindLeftInTheSelectorCountsAsSaved) {
 TEST_F(Unsaved, YesToForgetThenNewGivesTheNewSet) {
     const SessionResult r = Run(std::string(kPrefix) +
                                 "key Up\nkey Up\nkey Up\nkey Enter\n"  // New Block Set
-                                "key Y\nkey Down\nkey Enter\n"          // Monster Block
+                                "key Y\nkey Down\nkey Enter\n"         // Monster Block
                                 "wait 2500\n"
-                                "key Down\nkey Down\nkey Enter\n"       // Save a Block Set: WorkDir offered
+                                "key Down\nkey Down\nkey Enter\n"  // Save a Block Set: WorkDir offered
                                 "type m\nkey Enter\n"
                                 "key Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -265,7 +272,7 @@ TEST_F(Unsaved, QuitAsksAndOnlyYesEnds) {
                                 "textdump question.txt\n"
                                 "key n\n"
                                 "textdump declined.txt\n"
-                                "key Esc\n"                                             // Esc is Quit
+                                "key Esc\n"  // Esc is Quit
                                 "key q\n"
                                 "textdump declined2.txt\n"
                                 "key Esc\nkey y\n");

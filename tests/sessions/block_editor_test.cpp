@@ -51,23 +51,15 @@ std::vector<uint8_t> FixtureSet(int count, const std::vector<std::pair<int, int>
 }
 
 // Screen position of the middle of enlarged-block pixel (x, y).
-std::string At(int x, int y) {
-    return std::to_string(7 + 5 * x) + " " + std::to_string(52 + 5 * y);
-}
-std::string Tool(int t) {
-    return "click " + std::to_string(22 + 11 * t) + " 30\n";
-}
+std::string At(int x, int y) { return std::to_string(7 + 5 * x) + " " + std::to_string(52 + 5 * y); }
+std::string Tool(int t) { return "click " + std::to_string(22 + 11 * t) + " 30\n"; }
 // A press at one pixel, a move to another, and the release.
 std::string Stroke(Pixel from, Pixel to, const char* button = "left") {
     return "move " + At(from.first, from.second) + "\npress " + button + "\nmove " + At(to.first, to.second) +
            "\nrelease\n";
 }
-std::string StripCell(int cell) {
-    return std::to_string(30 + 20 * cell) + " 185";
-}
-std::string TestCell(int col, int row) {
-    return std::to_string(206 + 20 * col) + " " + std::to_string(44 + 20 * row);
-}
+std::string StripCell(int cell) { return std::to_string(30 + 20 * cell) + " 185"; }
+std::string TestCell(int col, int row) { return std::to_string(206 + 20 * col) + " " + std::to_string(44 + 20 * row); }
 std::string Drag(const std::string& from, const std::string& to) {
     return "move " + from + "\npress left\nmove " + to + "\nrelease\n";
 }
@@ -102,16 +94,12 @@ std::vector<uint8_t> BlockPixels(const std::vector<uint8_t>& set, int block) {
 
 TEST_F(BlockEditorSession, EachToolDrawsInTheEnlargedBlockAndTheSetIsSaved) {
     const std::string script = kEnterEditor +
-                               "click 70 10\n"          // left colour 40
-                               "click 150 10 right\n"   // right colour 120
-                               + Tool(0) + "click " + At(1, 1) + "\n"
-                               + Tool(1) + Stroke({0, 3}, {4, 4})
-                               + Tool(2) + Stroke({9, 3}, {6, 0})
-                               + Tool(3) + Stroke({11, 0}, {13, 2})
-                               + Tool(4) + Stroke({15, 6}, {18, 6})
-                               + Tool(5) + Stroke({4, 14}, {6, 15})
-                               + Tool(6) + "click " + At(7, 1) + " right\n"
-                               + "screenshot drawn.png\n" + LeaveSaveAndQuit("tools");
+                               "click 70 10\n"         // left colour 40
+                               "click 150 10 right\n"  // right colour 120
+                               + Tool(0) + "click " + At(1, 1) + "\n" + Tool(1) + Stroke({0, 3}, {4, 4}) + Tool(2) +
+                               Stroke({9, 3}, {6, 0}) + Tool(3) + Stroke({11, 0}, {13, 2}) + Tool(4) +
+                               Stroke({15, 6}, {18, 6}) + Tool(5) + Stroke({4, 14}, {6, 15}) + Tool(6) + "click " +
+                               At(7, 1) + " right\n" + "screenshot drawn.png\n" + LeaveSaveAndQuit("tools");
     const SessionResult r = Run(script);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     std::vector<uint8_t> expected(400, 0);
@@ -123,8 +111,22 @@ TEST_F(BlockEditorSession, EachToolDrawsInTheEnlargedBlockAndTheSetIsSaved) {
     for (int y = 0; y <= 2; ++y) {
         for (int x = 11; x <= 13; ++x) set(x, y, 40);
     }
-    for (const Pixel& p : std::vector<Pixel>{{18, 6}, {12, 6}, {15, 9}, {15, 3}, {18, 7}, {18, 5}, {12, 7}, {12, 5},
-                                            {16, 9}, {16, 3}, {14, 9}, {14, 3}, {17, 8}, {17, 4}, {13, 8}, {13, 4}}) {
+    for (const Pixel& p : std::vector<Pixel>{{18, 6},
+                                             {12, 6},
+                                             {15, 9},
+                                             {15, 3},
+                                             {18, 7},
+                                             {18, 5},
+                                             {12, 7},
+                                             {12, 5},
+                                             {16, 9},
+                                             {16, 3},
+                                             {14, 9},
+                                             {14, 3},
+                                             {17, 8},
+                                             {17, 4},
+                                             {13, 8},
+                                             {13, 4}}) {
         set(p.first, p.second, 40);
     }
     for (int x = 2; x <= 6; ++x) set(x, 13, 40), set(x, 14, 40), set(x, 15, 40);
@@ -144,9 +146,9 @@ TEST_F(BlockEditorSession, EachToolDrawsInTheEnlargedBlockAndTheSetIsSaved) {
 }
 
 TEST_F(BlockEditorSession, AShortClickWithTheLineToolDrawsNothingButCountsAsAChange) {
-    const SessionResult r = Run(kEnterEditor + "click 70 10\n" + Tool(1) + "click " + At(5, 5) + "\n" +
-                                "key Esc\nwait 1200\nkey Esc\ntextdump quit.txt\nkey N\n" +
-                                "key Enter\ntype line\nkey Enter\nkey Enter\n");
+    const SessionResult r =
+        Run(kEnterEditor + "click 70 10\n" + Tool(1) + "click " + At(5, 5) + "\n" +
+            "key Esc\nwait 1200\nkey Esc\ntextdump quit.txt\nkey N\n" + "key Enter\ntype line\nkey Enter\nkey Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump d = ReadTextDump(area + "/quit.txt");
     bool asked = false;
@@ -158,9 +160,14 @@ TEST_F(BlockEditorSession, AShortClickWithTheLineToolDrawsNothingButCountsAsACha
 TEST_F(BlockEditorSession, BothButtonsDrawInAThirdColourTheBoxesNeverShow) {
     const SessionResult r = Run(kEnterEditor + "click 70 10\nclick 90 10 right\nclick 107 10 both\n" +
                                 "screenshot boxes.png\n"
-                                "click " + At(2, 2) + " both\n"
-                                "click " + At(3, 2) + " left\n"
-                                "click " + At(4, 2) + " right\n" + LeaveSaveAndQuit("both"));
+                                "click " +
+                                At(2, 2) +
+                                " both\n"
+                                "click " +
+                                At(3, 2) +
+                                " left\n"
+                                "click " +
+                                At(4, 2) + " right\n" + LeaveSaveAndQuit("both"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = Saved("both.bbl");
     ASSERT_EQ(saved.size(), 63000u);
@@ -177,13 +184,18 @@ TEST_F(BlockEditorSession, KeysActOnTheBlockUnderThePointer) {
     std::vector<uint8_t> fixture = FixtureSet(150, {{0, 10}, {1, 11}, {2, 12}, {3, 13}, {4, 14}});
     for (int b = 0; b <= 4; ++b) fixture[420 * b + 20 * 1 + 3] = 200;
     WriteBytes(area + "/keys.bbl", fixture);
-    const SessionResult r = Run(LoadAndEdit("keys.bbl") +
-                                "move " + StripCell(3) + "\nkey F\n"       // flips block 3
-                                "move 100 10\nkey F\n"                   // over the colour bar: block 0
-                                "move " + StripCell(4) + "\nkey Shift+Pad6\n"  // block 4 one pixel right
-                                "move " + StripCell(2) + "\nkey 6\n"       // no Shift: nothing
-                                "key Shift+Down\n"                          // block 2 one pixel down
-                                "move " + At(10, 10) + "\nkey R\n"         // the current block, 0 again
+    const SessionResult r = Run(LoadAndEdit("keys.bbl") + "move " + StripCell(3) +
+                                "\nkey F\n"             // flips block 3
+                                "move 100 10\nkey F\n"  // over the colour bar: block 0
+                                "move " +
+                                StripCell(4) +
+                                "\nkey Shift+Pad6\n"  // block 4 one pixel right
+                                "move " +
+                                StripCell(2) +
+                                "\nkey 6\n"         // no Shift: nothing
+                                "key Shift+Down\n"  // block 2 one pixel down
+                                "move " +
+                                At(10, 10) + "\nkey R\n"  // the current block, 0 again
                                 + LeaveSaveAndQuit());
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = Saved("keys.bbl");
@@ -210,14 +222,14 @@ TEST_F(BlockEditorSession, KeysActOnTheBlockUnderThePointer) {
 
 TEST_F(BlockEditorSession, TheColourBarAndStepsEndAt254ForBackgroundBlocks) {
     const SessionResult r = Run(kEnterEditor +
-                                "click 284 10\n"          // colour 254
+                                "click 284 10\n"  // colour 254
                                 "screenshot at254.png\n"
-                                "click 100 10\n"          // colour 70
-                                "click 285 10\n"          // 255: not on the bar of a background set
+                                "click 100 10\n"  // colour 70
+                                "click 285 10\n"  // 255: not on the bar of a background set
                                 "screenshot not255.png\n"
-                                "click 284 10\nkey +\n"   // after 254 comes 0
+                                "click 284 10\nkey +\n"  // after 254 comes 0
                                 "screenshot wrapped.png\n"
-                                "key -\n"                 // and back to 254
+                                "key -\n"  // and back to 254
                                 "screenshot back.png\n"
                                 "key Esc\nwait 1200\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
@@ -230,13 +242,13 @@ TEST_F(BlockEditorSession, TheColourBarAndStepsEndAt254ForBackgroundBlocks) {
 
 TEST_F(BlockEditorSession, AColourBoxStepsUntilAColourOnTheScreenIsClicked) {
     const SessionResult r = Run(kEnterEditor +
-                                "click 70 10\n"              // left colour 40
-                                "click 135 45\n"             // the left box starts stepping
+                                "click 70 10\n"   // left colour 40
+                                "click 135 45\n"  // the left box starts stepping
                                 "move 100 100\nwait 2000\n"
                                 "screenshot stepping.png\n"
-                                "click 130 10\n"             // a colour of the bar: 100
+                                "click 130 10\n"  // a colour of the bar: 100
                                 "screenshot picked.png\n"
-                                "click 165 45\n"             // the right box, then the left box
+                                "click 165 45\n"  // the right box, then the left box
                                 "click 135 45\n"
                                 "screenshot copied.png\n"
                                 "key Esc\nwait 1200\nkey Esc\n");
@@ -255,16 +267,17 @@ TEST_F(BlockEditorSession, AColourBoxStepsUntilAColourOnTheScreenIsClicked) {
 }
 
 TEST_F(BlockEditorSession, MonsterBlocksReach255ShownAsClear) {
-    const SessionResult r = Run("key Down\nkey Enter\nkey Down\nkey Enter\nwait 2500\n"  // New Block Set: monsters
-                                "key Down\nkey Enter\nwait 600\n"                       // Edit Chosen Blocks
-                                "click 285 10\n"
-                                "screenshot clear.png\n"
-                                "key +\n"
-                                "screenshot zero.png\n"
-                                "key -\n"
-                                "key -\n"
-                                "screenshot minus.png\n"
-                                "key Esc\nwait 1200\nkey Esc\n");
+    const SessionResult r =
+        Run("key Down\nkey Enter\nkey Down\nkey Enter\nwait 2500\n"  // New Block Set: monsters
+            "key Down\nkey Enter\nwait 600\n"                        // Edit Chosen Blocks
+            "click 285 10\n"
+            "screenshot clear.png\n"
+            "key +\n"
+            "screenshot zero.png\n"
+            "key -\n"
+            "key -\n"
+            "screenshot minus.png\n"
+            "key Esc\nwait 1200\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture clear = Shot("clear.png");
     EXPECT_EQ(clear.Pixel(130, 40), Colour(255));
@@ -279,14 +292,13 @@ TEST_F(BlockEditorSession, MonsterBlocksReach255ShownAsClear) {
 
 TEST_F(BlockEditorSession, BlocksAreDraggedFromTheStripToTheTestAreaAndTheEnlargedView) {
     WriteBytes(area + "/drag.bbl", FixtureSet(150, {{2, 30}, {3, 33}}));
-    const SessionResult r = Run(LoadAndEdit("drag.bbl") +
-                                Drag(StripCell(2), TestCell(4, 5)) +
-                                Drag(StripCell(3), "55 100") +
-                                "screenshot dragged.png\n"
-                                "click 70 10\n" + Tool(0) + "click " + At(0, 0) + "\n" +
-                                Drag(TestCell(4, 5), StripCell(5)) +  // block 2's picture onto block 5
-                                Drag(StripCell(1), "150 115") +         // dropped on the buttons: nothing
-                                "screenshot after.png\n" + LeaveSaveAndQuit());
+    const SessionResult r = Run(
+        LoadAndEdit("drag.bbl") + Drag(StripCell(2), TestCell(4, 5)) + Drag(StripCell(3), "55 100") +
+        "screenshot dragged.png\n"
+        "click 70 10\n" +
+        Tool(0) + "click " + At(0, 0) + "\n" + Drag(TestCell(4, 5), StripCell(5)) +  // block 2's picture onto block 5
+        Drag(StripCell(1), "150 115") +                                              // dropped on the buttons: nothing
+        "screenshot after.png\n" + LeaveSaveAndQuit());
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture shot = Shot("dragged.png");
     // (The pointer stands in the middle of the cell.)
@@ -308,13 +320,16 @@ TEST_F(BlockEditorSession, AClickOnAStripArrowMovesTheStripByOneBlock) {
     fixture[420 * 1 + 20 * 1 + 3] = 200;
     WriteBytes(area + "/strip.bbl", fixture);
     const SessionResult r = Run(LoadAndEdit("strip.bbl") +
-                                "click 306 185\n"        // right arrow: block 1 comes first
+                                "click 306 185\n"  // right arrow: block 1 comes first
                                 "move 100 100\nwait 300\n"
                                 "screenshot right.png\n"
-                                "move " + StripCell(0) + "\nkey F\n"  // the block shown there: 1
-                                "click 12 185\nclick 12 185\n"       // left arrow twice: 149 first
+                                "move " +
+                                StripCell(0) +
+                                "\nkey F\n"                     // the block shown there: 1
+                                "click 12 185\nclick 12 185\n"  // left arrow twice: 149 first
                                 "move 100 100\nwait 300\n"
-                                "screenshot left.png\n" + LeaveSaveAndQuit());
+                                "screenshot left.png\n" +
+                                LeaveSaveAndQuit());
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture right = Shot("right.png");
     EXPECT_EQ(right.Pixel(20 + 10, 175 + 10), Colour(11));
@@ -360,10 +375,11 @@ TEST_F(BlockEditorSession, ReferencesOutsideTheSetAreNeverFollowed) {
     for (int b = 0; b < 3; ++b) fixture[420 * b + 411] = to[b], fixture[420 * b + 412] = 1;
     fixture[420 * 49 + 411] = 150, fixture[420 * 49 + 412] = 1;
     WriteBytes(area + "/odd.cbl", fixture);
-    const SessionResult r = Run("key Enter\nkey Down\nkey Down\nkey Enter\ntype odd.cbl\nkey Enter\n"
-                                "key Down\nkey Enter\nwait 600\n" +
-                                Drag(StripCell(1), TestCell(1, 0)) + Drag(StripCell(2), TestCell(2, 0)) +
-                                "click 140 150\nwait 1000\nscreenshot playing.png\n" + LeaveSaveAndQuit());
+    const SessionResult r =
+        Run("key Enter\nkey Down\nkey Down\nkey Enter\ntype odd.cbl\nkey Enter\n"
+            "key Down\nkey Enter\nwait 600\n" +
+            Drag(StripCell(1), TestCell(1, 0)) + Drag(StripCell(2), TestCell(2, 0)) +
+            "click 140 150\nwait 1000\nscreenshot playing.png\n" + LeaveSaveAndQuit());
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture shot = Shot("playing.png");
     EXPECT_EQ(shot.Pixel(196 + 5, 34 + 5), Colour(10));
@@ -376,7 +392,8 @@ TEST_F(BlockEditorSession, ReferencesOutsideTheSetAreNeverFollowed) {
 }
 
 TEST_F(BlockEditorSession, HelpShowsTheHelpScreenAndComesBack) {
-    const SessionResult r = Run(kEnterEditor + "click 140 115\ntextdump help.txt\nkey Space\nwait 600\n"
+    const SessionResult r = Run(kEnterEditor +
+                                "click 140 115\ntextdump help.txt\nkey Space\nwait 600\n"
                                 "screenshot back.png\nkey Esc\nwait 1200\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump help = ReadTextDump(area + "/help.txt");

@@ -64,13 +64,14 @@ struct CharacterMaker : ::testing::Test {
 };
 
 TEST_F(CharacterMaker, NewThenSaveWritesTheNewSetBytes) {
-    const SessionResult r = Run("key Down\nkey Enter\n"
-                                "textdump notice.txt\n"
-                                "wait 2500\n"
-                                "key Down\nkey Down\nkey Down\nkey Down\n"  // from Choose a Block Set to Save
-                                "key Enter\ntype hero\nkey Enter\n"
-                                "textdump saved.txt\n"
-                                "key Enter\n");
+    const SessionResult r =
+        Run("key Down\nkey Enter\n"
+            "textdump notice.txt\n"
+            "wait 2500\n"
+            "key Down\nkey Down\nkey Down\nkey Down\n"  // from Choose a Block Set to Save
+            "key Enter\ntype hero\nkey Enter\n"
+            "textdump saved.txt\n"
+            "key Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("notice.txt").Row(8).find("New character created!"), std::string::npos);
     EXPECT_EQ(Dump("saved.txt").Attr(31, 16), 0x2F);  // Quit is next
@@ -102,9 +103,11 @@ TEST_F(CharacterMaker, ChooseLoadsASetAndResetsTheSpecialCounters) {
     Bytes set(kSetSize);
     for (int i = 0; i < kSetSize; ++i) set[i] = static_cast<uint8_t>(i * 7 + 3);
     WriteBytes(At("old.chr"), set);
-    const SessionResult r = Run("key Enter\ntype old.chr\nkey Enter\n"
-                                "textdump loaded.txt\n"
-                                "key Down\nkey Down\nkey Down\nkey Down\n" + SaveAndQuit("new"));
+    const SessionResult r =
+        Run("key Enter\ntype old.chr\nkey Enter\n"
+            "textdump loaded.txt\n"
+            "key Down\nkey Down\nkey Down\nkey Down\n" +
+            SaveAndQuit("new"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("loaded.txt").Attr(31, 10), 0x2F);  // Choose a Block Set is next
     const Bytes saved = ReadBytes(At("new.chr"));
@@ -119,12 +122,12 @@ TEST_F(CharacterMaker, ChooseLoadsASetAndResetsTheSpecialCounters) {
 
 TEST_F(CharacterMaker, UnsavedChangesAreAskedAboutAndSetsAreDeleted) {
     WriteBytes(At("old.chr"), Bytes(kSetSize, 0));
-    const SessionResult r = Run(kToSequenceMenu + "key Down\nkey Enter\ntype 9\nkey Enter\nkey Esc\n" +
-                                Keys("Up", 6) + "key Enter\n"  // Choose a Character Set
+    const SessionResult r = Run(kToSequenceMenu + "key Down\nkey Enter\ntype 9\nkey Enter\nkey Esc\n" + Keys("Up", 6) +
+                                "key Enter\n"  // Choose a Character Set
                                 "textdump forget.txt\n"
                                 "key n\n"
                                 "textdump kept.txt\n"
-                                "key Down\nkey Enter\n"       // Delete Character Set
+                                "key Down\nkey Enter\n"  // Delete Character Set
                                 "textdump delete.txt\n"
                                 "type old.chr\nkey Enter\n"
                                 "key d\nwait 3000\n"
@@ -153,12 +156,13 @@ TEST_F(CharacterMaker, SequenceMenuShowsBothColumns) {
     set[3726] = 2;    // three lives
     set[3730] = 101;  // money 100
     WriteBytes(At("keys.chr"), set);
-    const SessionResult r = Run("key Enter\ntype keys.chr\nkey Enter\n"
-                                "key Down\nkey Down\nkey Down\nkey Enter\n"  // Edit Characters
-                                "textdump left.txt\n"
-                                "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"
-                                "textdump right.txt\n"
-                                "key Esc\nkey Esc\n");
+    const SessionResult r =
+        Run("key Enter\ntype keys.chr\nkey Enter\n"
+            "key Down\nkey Down\nkey Down\nkey Enter\n"  // Edit Characters
+            "textdump left.txt\n"
+            "key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+            "textdump right.txt\n"
+            "key Esc\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump d = Dump("left.txt");
     EXPECT_EQ(d.Text(0, 0, 1), "╔");
@@ -240,7 +244,8 @@ TEST_F(CharacterMaker, StartingValuePrompts) {
                                 "textdump nomoney.txt\n"
                                 "key Enter\ntype 0\nkey Enter\n"
                                 "textdump zeromoney.txt\n"
-                                "key Esc\n" + SaveAndQuit("vals"));
+                                "key Esc\n" +
+                                SaveAndQuit("vals"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("hpprompt.txt").Text(9, 13, 27), "Enter hit points at start: ");
     EXPECT_EQ(Dump("hpsame.txt").Text(4, 6, 24), "Hit points at start:   1");
@@ -259,27 +264,42 @@ TEST_F(CharacterMaker, StartingValuePrompts) {
 
 // Rows of the options menu: item n on row 7 + n, from column 10.
 TEST_F(CharacterMaker, OptionsMenuDimsWhatDoesNotApply) {
-    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 5) + "key Enter\n"  // Idle
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 5) +
+                                "key Enter\n"  // Idle
                                 "textdump idle.txt\n" +
-                                Keys("Down", 9) + "key Enter\n"   // item 10 toggles
-                                "key Up\nkey Up\nkey Enter\n"     // item 9: nothing for Idle
+                                Keys("Down", 9) +
+                                "key Enter\n"                  // item 10 toggles
+                                "key Up\nkey Up\nkey Enter\n"  // item 9: nothing for Idle
                                 "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // item 2
                                 "textdump idleafter.txt\n"
                                 "key Esc\n"
                                 "key Down\nkey Down\nkey Enter\n"  // Injured
                                 "textdump injured.txt\n" +
-                                Keys("Down", 8) + "key Enter\n"   // item 9 toggles
+                                Keys("Down", 8) +
+                                "key Enter\n"  // item 9 toggles
                                 "textdump injuredafter.txt\n"
-                                "key Esc\n" + Keys("Down", 3) + "key Enter\n"  // sequence 5
+                                "key Esc\n" +
+                                Keys("Down", 3) +
+                                "key Enter\n"  // sequence 5
                                 "textdump user.txt\n"
-                                "key Esc\nkey Esc\n" + SaveAndQuit("opts"));
+                                "key Esc\nkey Esc\n" +
+                                SaveAndQuit("opts"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump idle = Dump("idle.txt");
-    const char* items[] = {" Add Sound (None)",       " Enter Key",           " Enter Joystick",
-                           "   Configuration",        " Define Sequence",     " Enter number of",
-                           "   executions (No Limit)", " Tie to Block (None)", " Can interrupt sequence",
-                           " Auto repeat",            " No Momentum",         " Menu"};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(idle.Text(10, 8 + i, static_cast<int>(std::strlen(items[i]))), items[i]) << i;
+    const char* items[] = {" Add Sound (None)",
+                           " Enter Key",
+                           " Enter Joystick",
+                           "   Configuration",
+                           " Define Sequence",
+                           " Enter number of",
+                           "   executions (No Limit)",
+                           " Tie to Block (None)",
+                           " Can interrupt sequence",
+                           " Auto repeat",
+                           " No Momentum",
+                           " Menu"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(idle.Text(10, 8 + i, static_cast<int>(std::strlen(items[i]))), items[i]) << i;
     const uint8_t idleAttrs[] = {0x2F, 0x12, 0x12, 0x12, 0x1E, 0x12, 0x12, 0x12, 0x12, 0x12, 0x1E, 0x1F};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(idle.Attr(11, 8 + i), idleAttrs[i]) << i;
     const TextDump after = Dump("idleafter.txt");
@@ -300,14 +320,15 @@ TEST_F(CharacterMaker, OptionsMenuDimsWhatDoesNotApply) {
 }
 
 TEST_F(CharacterMaker, SoundPromptNumbers) {
-    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) +
+                                "key Enter\n"  // sequence 5
                                 "key Enter\n"
                                 "textdump prompt.txt\n"
                                 "type 5\nkey Enter\nwait 400\n"
                                 "textdump five.txt\n"
                                 "key Up\nkey Enter\nwait 400\n"
                                 "textdump again.txt\n"
-                                "type 0\nkey Enter\n"   // "50": changes nothing
+                                "type 0\nkey Enter\n"  // "50": changes nothing
                                 "key Up\nkey Enter\nkey Backspace\nkey Backspace\ntype 40\nkey Enter\n"
                                 "wait 1500\n"
                                 "textdump forty.txt\n"
@@ -318,7 +339,8 @@ TEST_F(CharacterMaker, SoundPromptNumbers) {
                                 "key Up\nkey Enter\nkey Backspace\nkey Enter\n"
                                 "wait 1500\n"
                                 "textdump blank.txt\n"
-                                "key Esc\nkey Esc\n" + SaveAndQuit("snd"));
+                                "key Esc\nkey Esc\n" +
+                                SaveAndQuit("snd"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("prompt.txt").Text(9, 13, 37), "Enter sound number (Blank for None): ");
     EXPECT_EQ(Dump("five.txt").Text(10, 8, 18), " Add Sound (5)    ");
@@ -331,7 +353,8 @@ TEST_F(CharacterMaker, SoundPromptNumbers) {
 }
 
 TEST_F(CharacterMaker, TypeKeyNow) {
-    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) +
+                                "key Enter\n"  // sequence 5
                                 "key Down\nkey Enter\n"
                                 "textdump typekey.txt\n"
                                 "key Shift+A\n"
@@ -345,7 +368,8 @@ TEST_F(CharacterMaker, TypeKeyNow) {
                                 "wait 2500\n"
                                 "key Esc\n"
                                 "textdump cleared.txt\n"
-                                "key Esc\n" + SaveAndQuit("keys"));
+                                "key Esc\n" +
+                                SaveAndQuit("keys"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("typekey.txt").Text(11, 13, 12), "Type Key Now");
     EXPECT_EQ(Dump("shifta.txt").Text(4, 15, 33), "Key for sequence  1:  'A'        ");
@@ -357,16 +381,20 @@ TEST_F(CharacterMaker, TypeKeyNow) {
 }
 
 TEST_F(CharacterMaker, JoystickMenus) {
-    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n"  // sequence 5
+    const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) +
+                                "key Enter\n"  // sequence 5
                                 "key Down\nkey Down\nkey Enter\n"
                                 "textdump direction.txt\n" +
-                                Keys("Down", 4) + "key Enter\n"
+                                Keys("Down", 4) +
+                                "key Enter\n"
                                 "textdump button.txt\n" +
-                                Keys("Down", 4) + "key Enter\n"
+                                Keys("Down", 4) +
+                                "key Enter\n"
                                 "textdump back.txt\n"
-                                "key Esc\nkey Down\nkey Enter\n"  // sequence 6
+                                "key Esc\nkey Down\nkey Enter\n"                      // sequence 6
                                 "key Down\nkey Down\nkey Enter\nkey Up\nkey Enter\n"  // No Joystick
-                                "key Esc\nkey Esc\n" + SaveAndQuit("joy"));
+                                "key Esc\nkey Esc\n" +
+                                SaveAndQuit("joy"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump d = Dump("direction.txt");
     EXPECT_EQ(d.Text(11, 13, 33), "You may select either a joystick ");
@@ -392,15 +420,20 @@ TEST_F(CharacterMaker, RepetitionCount) {
                                 "textdump prompt.txt\n"
                                 "type 0\nkey Enter\n"
                                 "textdump zero.txt\n" +
-                                count + "type -3\nkey Enter\n"
+                                count +
+                                "type -3\nkey Enter\n"
                                 "textdump minus.txt\n" +
-                                count + "key Backspace\ntype 32767\nkey Enter\n"
+                                count +
+                                "key Backspace\ntype 32767\nkey Enter\n"
                                 "textdump top.txt\n" +
-                                count + "type 12\nkey Enter\n"
+                                count +
+                                "type 12\nkey Enter\n"
                                 "textdump twelve.txt\n" +
-                                count + "key Enter\n"
+                                count +
+                                "key Enter\n"
                                 "textdump blank.txt\n"
-                                "key Esc\nkey Esc\n" + SaveAndQuit("count"));
+                                "key Esc\nkey Esc\n" +
+                                SaveAndQuit("count"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("prompt.txt").Text(9, 13, 51), "Enter number of executions (<Enter> for Unlimited):");
     EXPECT_EQ(Dump("zero.txt").Text(10, 14, 24), "   executions (None)    ");
@@ -467,29 +500,28 @@ TEST_F(CharacterMaker, TieToObjectsAndTheInitialInventory) {
     WriteBytes(At("back.bbl"), BackgroundSet());
     const std::string tie = Keys("Down", 7) + "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n";
     const SessionResult r = Run(kToSequenceMenu + Keys("Down", 10) + "key Enter\n" + tie +  // sequence 5
-                                StripClick(12) +
-                                "screenshot refused.png\n" +
-                                StripClick(2) +
+                                StripClick(12) + "screenshot refused.png\n" + StripClick(2) +
                                 "screenshot tied.png\n"
                                 "click 180 105\n"
                                 "textdump tiedmenu.txt\n"
-                                "key Esc\nkey Down\nkey Enter\n" + tie +  // sequence 6
+                                "key Esc\nkey Down\nkey Enter\n" +
+                                tie +  // sequence 6
                                 StripClick(5) +
                                 "click 180 105\n"
-                                "key Esc\n" + Keys("Up", 7) + "key Enter\n" + Keys("Up", 4) +  // Define inventory
+                                "key Esc\n" +
+                                Keys("Up", 7) + "key Enter\n" + Keys("Up", 4) +  // Define inventory
                                 "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
                                 "screenshot empty.png\n" +
                                 StripClick(0) + StripClick(1) + StripClick(2) + StripClick(3) + StripClick(4) +
                                 StripClick(5) + StripClick(6) + StripClick(7) + StripClick(8) + StripClick(9) +
-                                "screenshot ten.png\n" +
-                                StripClick(10) +
-                                StripClick(12) +
+                                "screenshot ten.png\n" + StripClick(10) + StripClick(12) +
                                 "screenshot full.png\n"
                                 "click 135 89\n"
                                 "screenshot removed.png\n"
                                 "click 240 100\n"
                                 "textdump back.txt\n"
-                                "key Esc\n" + SaveAndQuit("inv"));
+                                "key Esc\n" +
+                                SaveAndQuit("inv"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     // The tie screen: a non-object leaves the well empty and shows the
     // message; block 2 then fills the well.
@@ -528,28 +560,32 @@ TEST_F(CharacterMaker, TieToObjectsAndTheInitialInventory) {
 
 TEST_F(CharacterMaker, OutOfRangeValuesFromAFileAreShownSafely) {
     Bytes set(kSetSize, 0);
-    set[3714] = 250;                  // an inventory slot beyond the set
+    set[3714] = 250;  // an inventory slot beyond the set
     set[3715] = 150;
-    set[Seq(5) + 172] = 200;          // a sound beyond the set
-    set[Seq(5) + 174] = 220;          // an object beyond the set
-    set[Seq(5) + 170] = 0xFF;         // key word FFFFh
+    set[Seq(5) + 172] = 200;   // a sound beyond the set
+    set[Seq(5) + 174] = 220;   // an object beyond the set
+    set[Seq(5) + 170] = 0xFF;  // key word FFFFh
     set[Seq(5) + 171] = 0xFF;
     WriteBytes(At("odd.chr"), set);
     WriteBytes(At("back.bbl"), BackgroundSet());
-    const SessionResult r = Run("key Enter\ntype odd.chr\nkey Enter\n"
-                                "key Down\nkey Down\nkey Down\nkey Enter\n" + Keys("Down", 10) +
-                                "textdump menu.txt\n"
-                                "key Enter\n"
-                                "textdump options.txt\n"
-                                "key Enter\nkey Enter\nwait 500\n"   // the sound prompt, kept as it was
-                                + Keys("Down", 6) + "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
-                                "screenshot tie.png\n"
-                                "click 180 105\n"
-                                "key Esc\n" + Keys("Up", 6) + "key Enter\n" + Keys("Up", 4) +
-                                "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
-                                "screenshot inventory.png\n"
-                                "click 240 100\n"
-                                "key Esc\nkey Esc\nkey y\n");
+    const SessionResult r =
+        Run("key Enter\ntype odd.chr\nkey Enter\n"
+            "key Down\nkey Down\nkey Down\nkey Enter\n" +
+            Keys("Down", 10) +
+            "textdump menu.txt\n"
+            "key Enter\n"
+            "textdump options.txt\n"
+            "key Enter\nkey Enter\nwait 500\n"  // the sound prompt, kept as it was
+            + Keys("Down", 6) +
+            "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
+            "screenshot tie.png\n"
+            "click 180 105\n"
+            "key Esc\n" +
+            Keys("Up", 6) + "key Enter\n" + Keys("Up", 4) +
+            "key Enter\ntype back.bbl\nkey Enter\nwait 1500\n"
+            "screenshot inventory.png\n"
+            "click 240 100\n"
+            "key Esc\nkey Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("menu.txt").Text(4, 15, 33), "Key for sequence  1:  '\u00a0'        ");
     EXPECT_EQ(Dump("options.txt").Text(10, 8, 18), " Add Sound (201)  ");
@@ -568,9 +604,9 @@ std::vector<int16_t> ReadWav(const std::string& path) {
     std::vector<int16_t> s;
     if (b.size() < 44) return s;
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
-    EXPECT_EQ(Word(b, 22), 1);                                    // mono
-    EXPECT_EQ(static_cast<uint16_t>(Word(b, 24)), 44100);          // rate, low word
-    EXPECT_EQ(Word(b, 34), 16);                                   // bits
+    EXPECT_EQ(Word(b, 22), 1);                             // mono
+    EXPECT_EQ(static_cast<uint16_t>(Word(b, 24)), 44100);  // rate, low word
+    EXPECT_EQ(Word(b, 34), 16);                            // bits
     for (size_t i = 44; i + 1 < b.size(); i += 2) s.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
     return s;
 }
@@ -591,18 +627,19 @@ Bytes SoundSetFile() {
         snd[step * 2] = static_cast<uint8_t>(f & 0xFF);
         snd[step * 2 + 1] = static_cast<uint8_t>(f >> 8);
     }
-    std::memcpy(snd.data() + 2160 + 9, "boom", 4);  // sound 2: a recording
+    std::memcpy(snd.data() + 2160 + 9, "boom", 4);        // sound 2: a recording
     std::memcpy(snd.data() + 2160 + 18, "         ", 9);  // sound 3: nine blanks, its (silent) tune
     return snd;
 }
 
 // A Creative Voice File: 1 kHz at 8000 Hz for 250 ms, 8-bit.
 Bytes Recording() {
-    Bytes v = {'C', 'r', 'e', 'a', 't', 'i', 'v', 'e', ' ', 'V', 'o', 'i', 'c', 'e', ' ', 'F', 'i', 'l', 'e', 0x1A,
-               26, 0, 0x0A, 0x01, 0x29, 0x11};
+    Bytes v = {'C', 'r', 'e', 'a', 't', 'i', 'v',  'e', ' ', 'V',  'o',  'i',  'c',
+               'e', ' ', 'F', 'i', 'l', 'e', 0x1A, 26,  0,   0x0A, 0x01, 0x29, 0x11};
     const int n = 2000;
     for (const int b : {1, (n + 2) & 0xFF, (n + 2) >> 8, 0, 131, 0}) v.push_back(static_cast<uint8_t>(b));
-    for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(128 + std::lround(90 * std::sin(2 * M_PI * 1000 * i / 8000.0))));
+    for (int i = 0; i < n; ++i)
+        v.push_back(static_cast<uint8_t>(128 + std::lround(90 * std::sin(2 * M_PI * 1000 * i / 8000.0))));
     v.push_back(0);
     return v;
 }
@@ -612,14 +649,17 @@ TEST_F(CharacterMaker, AddSoundIsHeardInTheSoundDump) {
     WriteBytes(At("sndblast.drv"), Driver(true));
     WriteBytes(At("set.snd"), SoundSetFile());
     WriteBytes(At("boom.voc"), Recording());
-    const SessionResult r = Run(Keys("Down", 4) + "key Enter\ntype set.snd\nkey Enter\n"  // Choose a Sound Set
-                                "key Enter\n" + Keys("Down", 10) + "key Enter\n"        // Edit, sequence 5
+    const SessionResult r = Run(Keys("Down", 4) +
+                                "key Enter\ntype set.snd\nkey Enter\n"  // Choose a Sound Set
+                                "key Enter\n" +
+                                Keys("Down", 10) +
+                                "key Enter\n"  // Edit, sequence 5
                                 "key Enter\n"
                                 "sounddump before.wav\n"
                                 "type 1\nkey Enter\n"
                                 "wait 400\n"
                                 "sounddump tune.wav\n"
-                                "key Up\nkey Enter\n"   // plays the tune again, then the prompt
+                                "key Up\nkey Enter\n"  // plays the tune again, then the prompt
                                 "wait 400\n"
                                 "sounddump again.wav\n"
                                 "key Backspace\ntype 2\nkey Enter\n"
@@ -665,11 +705,17 @@ Bytes EndlessRecording() {
 
 // Plays sound `number` of sequence 5's options and dumps what is heard.
 std::string PlaySound(int number, const std::string& dump) {
-    return Keys("Down", 4) + "key Enter\ntype set.snd\nkey Enter\n"
-           "key Enter\n" + Keys("Down", 10) + "key Enter\n"
-           "key Enter\ntype " + std::to_string(number) + "\nkey Enter\n"
+    return Keys("Down", 4) +
+           "key Enter\ntype set.snd\nkey Enter\n"
+           "key Enter\n" +
+           Keys("Down", 10) +
+           "key Enter\n"
+           "key Enter\ntype " +
+           std::to_string(number) +
+           "\nkey Enter\n"
            "wait 1000\n"
-           "sounddump " + dump + "\n";
+           "sounddump " +
+           dump + "\n";
 }
 
 TEST_F(CharacterMaker, AnEndlessRecordingPlaysOnAndQuitStillEnds) {
@@ -697,10 +743,32 @@ TEST_F(CharacterMaker, RecordingsThatCannotPlayAreSilent) {
         const char* what;
         Bytes voc;
     } cases[] = {
-        {"64 KB", [] { Bytes v = Recording(); v.resize(65536, 0x80); return v; }()},
-        {"not Cr", [] { Bytes v = Recording(); v[0] = 'X'; return v; }()},
-        {"offset past the file", [] { Bytes v = Recording(); v[20] = 0xFF; v[21] = 0xFF; return v; }()},
-        {"block past the file", [] { Bytes v = Recording(); v[27] = 0xFF; v[28] = 0xFF; return v; }()},
+        {"64 KB",
+         [] {
+             Bytes v = Recording();
+             v.resize(65536, 0x80);
+             return v;
+         }()},
+        {"not Cr",
+         [] {
+             Bytes v = Recording();
+             v[0] = 'X';
+             return v;
+         }()},
+        {"offset past the file",
+         [] {
+             Bytes v = Recording();
+             v[20] = 0xFF;
+             v[21] = 0xFF;
+             return v;
+         }()},
+        {"block past the file",
+         [] {
+             Bytes v = Recording();
+             v[27] = 0xFF;
+             v[28] = 0xFF;
+             return v;
+         }()},
     };
     for (const auto& c : cases) {
         WriteBytes(At("boom.voc"), c.voc);

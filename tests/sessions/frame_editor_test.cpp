@@ -76,8 +76,8 @@ std::string Keys(const std::string& key, int times) {
 // sequence 5 (the Character Sequence Menu's eleventh item; " Define
 // Sequence" is the options menu's fifth).
 const std::string kChooseBlocks = "key Down\nkey Down\nkey Enter\ntype chars.cbl\nkey Enter\n";
-const std::string kToFrames = "key Down\nkey Down\nkey Enter\n" + Keys("Down", 10) + "key Enter\n" + Keys("Down", 4) +
-                              "key Enter\nwait 400\n";
+const std::string kToFrames =
+    "key Down\nkey Down\nkey Enter\n" + Keys("Down", 10) + "key Enter\n" + Keys("Down", 4) + "key Enter\nwait 400\n";
 const std::string kOpen = kChooseBlocks + kToFrames;
 
 // From the frame editor: back to the main menu, save as `name`, quit.
@@ -91,7 +91,9 @@ std::string SaveAndQuit(const std::string& name) {
 std::string Upper(int cell) { return "click " + std::to_string(30 + 20 * cell) + " 45\n"; }
 std::string Lower(int cell) { return "click " + std::to_string(30 + 20 * cell) + " 45 right\n"; }
 // A drop with the pointer at (46 + dx, 115 + dy).
-std::string DropAt(int dx, int dy) { return "click " + std::to_string(46 + dx) + " " + std::to_string(115 + dy) + "\n"; }
+std::string DropAt(int dx, int dy) {
+    return "click " + std::to_string(46 + dx) + " " + std::to_string(115 + dy) + "\n";
+}
 
 struct Frame {
     int dx, dy, orientation, upper, lower, pause;
@@ -99,7 +101,9 @@ struct Frame {
 
 Frame ReadFrame(const Bytes& set, int i) {
     const size_t at = kSequence5 + 17 * static_cast<size_t>(i);
-    auto word = [&](size_t o) { return static_cast<int>(static_cast<int16_t>(set.at(at + o) | (set.at(at + o + 1) << 8))); };
+    auto word = [&](size_t o) {
+        return static_cast<int>(static_cast<int16_t>(set.at(at + o) | (set.at(at + o + 1) << 8)));
+    };
     return {word(0), word(2), set.at(at + 4), word(6), word(8), word(10)};
 }
 
@@ -127,10 +131,10 @@ struct FrameEditor : ::testing::Test {
 };
 
 // Colours of the screen's parts, read where the layout puts them.
-uint32_t DarkRed(const Picture& p) { return p.Pixel(197, 20); }  // MENU's rim
-uint32_t Red(const Picture& p) { return p.Pixel(183, 15); }      // MENU's face
-uint32_t Black(const Picture& p) { return p.Pixel(8, 100); }     // the stage
-uint32_t DarkBorder(const Picture& p) { return p.Pixel(6, 66); } // around the orientation keys
+uint32_t DarkRed(const Picture& p) { return p.Pixel(197, 20); }   // MENU's rim
+uint32_t Red(const Picture& p) { return p.Pixel(183, 15); }       // MENU's face
+uint32_t Black(const Picture& p) { return p.Pixel(8, 100); }      // the stage
+uint32_t DarkBorder(const Picture& p) { return p.Pixel(6, 66); }  // around the orientation keys
 // The colour of character block b as the strip shows it (strip from 0).
 uint32_t BlockColour(const Picture& p, int b) { return p.Pixel(30 + 20 * b, 50); }
 uint32_t White(const Picture& p) { return p.Pixel(22, 38); }
@@ -166,8 +170,7 @@ TEST_F(FrameEditor, AnEmptySequenceShowsTheStartOutlineAndADropThereStoresNoMove
 }
 
 TEST_F(FrameEditor, ThreeFramesAreReadBackFromTheSavedFile) {
-    const SessionResult r = Run(kOpen + Lower(2) + DropAt(0, 0) +
-                                Upper(7) + Lower(3) + DropAt(4, -3) +
+    const SessionResult r = Run(kOpen + Lower(2) + DropAt(0, 0) + Upper(7) + Lower(3) + DropAt(4, -3) +
                                 "move 44 117\nkey Up\nkey Up\nkey +\n" + DropAt(-2, 2) + SaveAndQuit("three"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Bytes set = Saved("three");
@@ -219,8 +222,8 @@ TEST_F(FrameEditor, AfterTheTenthFrameTheLabelsShowDashesAndForwardShowsFrameOne
 TEST_F(FrameEditor, BackspaceOnFrameThreeOfFiveClosesTheGapAndShowsFrameTwo) {
     std::string five;
     for (int i = 1; i <= 5; ++i) five += Lower(i) + DropAt(i, 0);
-    const SessionResult r = Run(kOpen + five + "key Left\nkey Left\nkey Left\nkey Backspace\nscreenshot after.png\n" +
-                                SaveAndQuit("gap"));
+    const SessionResult r =
+        Run(kOpen + five + "key Left\nkey Left\nkey Left\nkey Backspace\nscreenshot after.png\n" + SaveAndQuit("gap"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Bytes set = Saved("gap");
     const int lowers[] = {1, 2, 4, 5, 51};
@@ -237,20 +240,19 @@ TEST_F(FrameEditor, BackspaceOnFrameThreeOfFiveClosesTheGapAndShowsFrameTwo) {
 
 TEST_F(FrameEditor, OrientationButtonsChangeTheFigureAndKeysTheFrame) {
     const SessionResult r = Run(kOpen + Upper(0) + Lower(1) +
-                                "click 35 70\n"     // upper block: turn
-                                "click 45 80\n"     // lower block: mirror left to right
+                                "click 35 70\n"  // upper block: turn
+                                "click 45 80\n"  // lower block: mirror left to right
                                 "move 200 140\nscreenshot keys.png\n"
                                 "move 46 115\nscreenshot figure.png\n" +
-                                DropAt(0, 0) +
-                                "key R\nkey S\nkey r\nkey s\n" + DropAt(0, 0) +
+                                DropAt(0, 0) + "key R\nkey S\nkey r\nkey s\n" + DropAt(0, 0) +
                                 "key Left\nkey Left\nkey s\n" + SaveAndQuit("turns"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture keys = Shot("keys.png");
     // A pressed key is drawn one row lower: its top row shows the border.
-    EXPECT_EQ(keys.Pixel(34, 65), DarkBorder(keys));   // upper turn: pressed
-    EXPECT_EQ(keys.Pixel(45, 65), Red(keys));          // upper left-right: released
-    EXPECT_EQ(keys.Pixel(45, 75), DarkBorder(keys));   // lower left-right: pressed
-    EXPECT_EQ(keys.Pixel(34, 75), Red(keys));          // lower turn: released
+    EXPECT_EQ(keys.Pixel(34, 65), DarkBorder(keys));  // upper turn: pressed
+    EXPECT_EQ(keys.Pixel(45, 65), Red(keys));         // upper left-right: released
+    EXPECT_EQ(keys.Pixel(45, 75), DarkBorder(keys));  // lower left-right: pressed
+    EXPECT_EQ(keys.Pixel(34, 75), Red(keys));         // lower turn: released
     // Upper block 0 turned clockwise: its corner square at the top right;
     // lower block 1 mirrored: its square at the top right of the lower half.
     const Picture figure = Shot("figure.png");
@@ -304,11 +306,11 @@ TEST_F(FrameEditor, ShootFrameWithAMonsterAtHeightTwenty) {
 TEST_F(FrameEditor, CancellingShootInEitherStepGivesTheFrameItsBytesBack) {
     WriteBytes(At("zoo.mon"), Monsters());
     WriteBytes(At("zoo.mbl"), MonsterBlocks());
-    const SessionResult r = Run(kOpen + Lower(1) + "key R\nkey +\n" + DropAt(3, 2) + "key Left\n" +
-                                kIntoShoot + "click 42 50\nkey Esc\nwait 600\n" +            // Esc in the picker
-                                kIntoShoot + "click 180 100\nwait 600\n" +                   // DONE with no monster
+    const SessionResult r = Run(kOpen + Lower(1) + "key R\nkey +\n" + DropAt(3, 2) + "key Left\n" + kIntoShoot +
+                                "click 42 50\nkey Esc\nwait 600\n" +        // Esc in the picker
+                                kIntoShoot + "click 180 100\nwait 600\n" +  // DONE with no monster
                                 kIntoShoot + "click 42 50\nclick 180 100\nwait 600\nkey Space\nkey Esc\nwait 600\n" +
-                                "click 278 15\nkey Esc\nwait 600\n" +                         // no monster file
+                                "click 278 15\nkey Esc\nwait 600\n" +  // no monster file
                                 SaveAndQuit("kept"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Frame f = ReadFrame(Saved("kept"), 0);
@@ -357,14 +359,15 @@ TEST_F(FrameEditor, ThePreviewHoldsEachFrameForItsPause) {
 }
 
 TEST_F(FrameEditor, HelpShowsTheFrameEditorsPageAndComesBack) {
-    const SessionResult r = Run(kOpen + "click 238 15\ntextdump help.txt\nkey Space\nwait 400\nscreenshot back.png\n" +
-                                "key Esc\ntextdump options.txt\nkey Esc\nkey Esc\nkey Down\nkey Down\nkey Enter\nkey Enter\n");
+    const SessionResult r =
+        Run(kOpen + "click 238 15\ntextdump help.txt\nkey Space\nwait 400\nscreenshot back.png\n" +
+            "key Esc\ntextdump options.txt\nkey Esc\nkey Esc\nkey Down\nkey Down\nkey Enter\nkey Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump help = ReadTextDump(At("help.txt"));
     EXPECT_NE(help.Row(0).find("Help for the frame editor"), std::string::npos) << help.Row(0);
     const Picture back = Shot("back.png");
-    EXPECT_EQ(back.Pixel(36, 125), DarkRed(back));      // the start outline again
-    EXPECT_EQ(back.Pixel(228, 30), DarkRed(back));      // the figure below the pointer at (238, 15)
+    EXPECT_EQ(back.Pixel(36, 125), DarkRed(back));  // the start outline again
+    EXPECT_EQ(back.Pixel(228, 30), DarkRed(back));  // the figure below the pointer at (238, 15)
     EXPECT_NE(ReadTextDump(At("options.txt")).Row(12).find("Define Sequence"), std::string::npos);
 }
 
@@ -375,14 +378,14 @@ TEST_F(FrameEditor, ClearingBlocksEndsTheSequenceAndTheStripScrollsAndMenuLeaves
     // left button below the strip clears frame 1's upper block.
     std::string shots;
     for (int i = 0; i < 12; ++i) shots += "wait 55\nscreenshot p" + std::to_string(i) + ".png\n";
-    const SessionResult r = Run(kOpen + Lower(1) + Upper(5) + DropAt(0, 0) + DropAt(10, 0) + DropAt(20, 0) +
-                                "key Left\nkey Left\n"
-                                "click 200 170 right\n"
-                                "key Left\nclick 200 170\n"
-                                "click 13 45\nwait 300\nscreenshot scrolled.png\n" + Lower(1) +
-                                "move 20 10\n" + shots +
-                                "click 198 15\ntextdump options.txt\nkey Esc\nkey Esc\nkey Enter\n" +
-                                Keys("Backspace", 40) + "type cleared\nkey Enter\nkey Enter\n");
+    const SessionResult r =
+        Run(kOpen + Lower(1) + Upper(5) + DropAt(0, 0) + DropAt(10, 0) + DropAt(20, 0) +
+            "key Left\nkey Left\n"
+            "click 200 170 right\n"
+            "key Left\nclick 200 170\n"
+            "click 13 45\nwait 300\nscreenshot scrolled.png\n" +
+            Lower(1) + "move 20 10\n" + shots + "click 198 15\ntextdump options.txt\nkey Esc\nkey Esc\nkey Enter\n" +
+            Keys("Backspace", 40) + "type cleared\nkey Enter\nkey Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(ReadTextDump(At("options.txt")).Row(12).find("Define Sequence"), std::string::npos);
     const Bytes set = Saved("cleared");
@@ -397,7 +400,7 @@ TEST_F(FrameEditor, ClearingBlocksEndsTheSequenceAndTheStripScrollsAndMenuLeaves
     // Only frame 0 plays: its figure stays at the start of the well.
     for (int i = 0; i < 12; ++i) {
         const Picture p = Shot("p" + std::to_string(i) + ".png");
-        EXPECT_EQ(p.Pixel(210, 140), p.Pixel(50, 50)) << i;    // block 0, from the strip's cell 1
+        EXPECT_EQ(p.Pixel(210, 140), p.Pixel(50, 50)) << i;  // block 0, from the strip's cell 1
         EXPECT_EQ(p.Pixel(226, 140), Black(p)) << i;
     }
 }
@@ -408,13 +411,13 @@ TEST_F(FrameEditor, ThePreviewMovesTheEditedFrameByTheFigureAtThePointer) {
     // there. Nothing is stored until a drop.
     std::string shots;
     for (int i = 0; i < 30; ++i) shots += "wait 55\nscreenshot p" + std::to_string(i) + ".png\n";
-    const SessionResult r = Run(kOpen + Lower(1) + DropAt(0, 0) + DropAt(10, 0) + "key Left\nmove 66 115\n" + shots +
-                                SaveAndQuit("live"));
+    const SessionResult r =
+        Run(kOpen + Lower(1) + DropAt(0, 0) + DropAt(10, 0) + "key Left\nmove 66 115\n" + shots + SaveAndQuit("live"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     int live = 0, stored = 0;
     for (int i = 0; i < 30; ++i) {
         const Picture p = Shot("p" + std::to_string(i) + ".png");
-        if (p.Pixel(240, 140) == BlockColour(p, 1)) ++live;     // frame 1 at 203 + 20
+        if (p.Pixel(240, 140) == BlockColour(p, 1)) ++live;                                     // frame 1 at 203 + 20
         if (p.Pixel(214, 140) == BlockColour(p, 1) && p.Pixel(205, 140) == Black(p)) ++stored;  // at 203 + 10
     }
     EXPECT_GT(live, 5);
@@ -444,15 +447,18 @@ TEST_F(FrameEditor, DamagedFramesArePlayedAndShownAndKeptAsRead) {
         set[s * 185 + 172] = 30;
         set[s * 185 + 174] = 150;
     }
-    PutFrame(set, 5, 0, 0, 0, 0xFF, 77, 60, 0);          // blocks outside the set, pause 0
-    PutFrame(set, 5, 1, 30000, -30000, 0x12, 3, 4, 1);   // a move far off the stage
-    PutFrame(set, 5, 2, 0, 20, 0, 200, 100, 0);          // a shoot frame of monster 200
+    PutFrame(set, 5, 0, 0, 0, 0xFF, 77, 60, 0);         // blocks outside the set, pause 0
+    PutFrame(set, 5, 1, 30000, -30000, 0x12, 3, 4, 1);  // a move far off the stage
+    PutFrame(set, 5, 2, 0, 20, 0, 200, 100, 0);         // a shoot frame of monster 200
     PutFrame(set, 5, 3, -30000, 30000, 0x88, 1, 2, -5);
     WriteBytes(At("bad.chr"), set);
-    const SessionResult r = Run("key Enter\ntype bad.chr\nkey Enter\n"
-                                "key Enter\ntype chars.cbl\nkey Enter\n" + kToFrames +
-                                "wait 2000\nscreenshot bad.png\nkey Left\nkey Left\nwait 500\nkey Left\nwait 500\n"
-                                "key Left\nwait 500\nscreenshot first.png\n" + SaveAndQuit("same"));
+    const SessionResult r =
+        Run("key Enter\ntype bad.chr\nkey Enter\n"
+            "key Enter\ntype chars.cbl\nkey Enter\n" +
+            kToFrames +
+            "wait 2000\nscreenshot bad.png\nkey Left\nkey Left\nwait 500\nkey Left\nwait 500\n"
+            "key Left\nwait 500\nscreenshot first.png\n" +
+            SaveAndQuit("same"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Bytes saved = Saved("same");
     ASSERT_EQ(saved.size(), set.size());

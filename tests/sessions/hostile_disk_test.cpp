@@ -93,14 +93,14 @@ TEST_F(HostileDisk, AConfirmedDeleteThatFailsSaysSo) {
     const std::vector<uint8_t> kept(768, 3);
     WriteBytes(At("ro.pal"), kept);
     fs::permissions(At("ro.pal"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const SessionResult r = Run(
-        "key Up\nkey Up\nkey Enter\n"  // Delete a Palette
-        "type ro.pal\nkey Enter\n"
-        "key D\n"
-        "textdump failed.txt\n"
-        "key c\n"
-        "textdump menu.txt\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Up\nkey Up\nkey Enter\n"  // Delete a Palette
+            "type ro.pal\nkey Enter\n"
+            "key D\n"
+            "textdump failed.txt\n"
+            "key c\n"
+            "textdump menu.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump failed = Dump("failed.txt");
     EXPECT_NE(failed.Row(8).find("Unable to Delete!"), std::string::npos);
@@ -115,9 +115,9 @@ TEST_F(HostileDisk, TwoProgramsSavingInOneFolderNeverMixTheirFiles) {
     // Each loads its own palette and saves it back thirty times.
     const auto script = [](const std::string& name) {
         std::string s = "key Enter\ntype " + name + "\nkey Enter\n";  // Choose a Palette
-        s += "key Down\nkey Enter\nkey Enter\n";                        // Save it under its name
+        s += "key Down\nkey Enter\nkey Enter\n";                      // Save it under its name
         for (int i = 0; i < 29; ++i) s += "key Up\nkey Up\nkey Enter\nkey Enter\n";
-        return s + "key Enter\n";                                       // Quit
+        return s + "key Enter\n";  // Quit
     };
     SessionResult first;
     std::thread other([&] { first = Run(script("a.pal")); });

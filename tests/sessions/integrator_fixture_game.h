@@ -88,7 +88,8 @@ inline std::string PoolName(const std::vector<uint8_t>& game, int16_t offset) {
 inline std::vector<uint8_t> PaletteFile(const uint8_t (&blocks)[4][3]) {
     std::vector<uint8_t> p(768, 0);
     auto set = [&](int n, int r, int g, int b) {
-        p[3 * n] = static_cast<uint8_t>(r), p[3 * n + 1] = static_cast<uint8_t>(g), p[3 * n + 2] = static_cast<uint8_t>(b);
+        p[3 * n] = static_cast<uint8_t>(r), p[3 * n + 1] = static_cast<uint8_t>(g),
+              p[3 * n + 2] = static_cast<uint8_t>(b);
     };
     for (int n = 0; n < 4; ++n) set(n + 1, blocks[n][0], blocks[n][1], blocks[n][2]);
     for (int v = 0; v < 64; ++v) {

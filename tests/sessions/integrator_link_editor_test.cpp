@@ -40,12 +40,11 @@ int CellY(int row) { return 5 + 20 * row; }
 
 // Records: 0 title, 1 ending, 2 Caves, 3 Lake.
 std::vector<uint8_t> TwoLevelGame(const std::vector<fixture::Link>& links) {
-    return fixture::GameFile(
-        {{1, 157, 36, "Title Screen", {}},
-         {2, 157, 184, "Game Won", {}},
-         {10, 57, 100, "Caves", {"caves.pal", "caves.map", "caves.bbl"}},
-         {10, 257, 100, "Lake", {"lake.pal", "lake.map", "lake.bbl"}}},
-        links);
+    return fixture::GameFile({{1, 157, 36, "Title Screen", {}},
+                              {2, 157, 184, "Game Won", {}},
+                              {10, 57, 100, "Caves", {"caves.pal", "caves.map", "caves.bbl"}},
+                              {10, 257, 100, "Lake", {"lake.pal", "lake.map", "lake.bbl"}}},
+                             links);
 }
 
 // From the start: the game chosen in LEVELS, the editing screen, Caves
@@ -85,31 +84,31 @@ TEST_F(LinkEditor, ANewLinkShowsCellZeroAtColumnThreeRowFourOfBothMaps) {
     const SessionResult r = Run({kNewLink}, kOpenLink + "move 48 170\nscreenshot open.png\n" + kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture p = Shot("open.png");
-    EXPECT_EQ(p.Pixel(CellX(0, 3), CellY(4)), Caves(1));     // cell (0, 0)
-    EXPECT_EQ(p.Pixel(CellX(0, 2), CellY(3)), Caves(3));     // cell (99, 99) above and left of it
-    EXPECT_EQ(p.Pixel(CellX(0, 4), CellY(7)), Caves(4));     // cell (1, 3)
+    EXPECT_EQ(p.Pixel(CellX(0, 3), CellY(4)), Caves(1));  // cell (0, 0)
+    EXPECT_EQ(p.Pixel(CellX(0, 2), CellY(3)), Caves(3));  // cell (99, 99) above and left of it
+    EXPECT_EQ(p.Pixel(CellX(0, 4), CellY(7)), Caves(4));  // cell (1, 3)
     EXPECT_EQ(p.Pixel(CellX(0, 0) + 10, CellY(0) + 10), Caves(2));
     EXPECT_EQ(p.Pixel(CellX(0, 3) + 14, CellY(4) + 8), Shown(43, 0, 0));  // the marker's disc, in the From side's red
     // The To side in the From side's colour registers until the pointer
     // crosses: Lake's blocks 4 and 3 in Caves' entries.
     EXPECT_EQ(p.Pixel(CellX(1, 3), CellY(4)), Caves(4));
-    EXPECT_EQ(p.Pixel(CellX(1, 5), CellY(6)), Caves(1));     // Lake's cell (2, 2)
+    EXPECT_EQ(p.Pixel(CellX(1, 5), CellY(6)), Caves(1));  // Lake's cell (2, 2)
     EXPECT_EQ(p.Pixel(CellX(1, 0), CellY(0)), Caves(3));
-    EXPECT_EQ(p.Pixel(6 + 2, 17 + 1), kYellow);               // "From" label: active
-    EXPECT_EQ(p.Pixel(17, 100), kYellow);                     // From frame
-    EXPECT_EQ(p.Pixel(303, 100), kBlue);                      // To frame
+    EXPECT_EQ(p.Pixel(6 + 2, 17 + 1), kYellow);  // "From" label: active
+    EXPECT_EQ(p.Pixel(17, 100), kYellow);        // From frame
+    EXPECT_EQ(p.Pixel(303, 100), kBlue);         // To frame
     const std::vector<uint8_t> g = Game();
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(Get16(g, LinkField(2, 0, f)), 0) << f;
 }
 
 TEST_F(LinkEditor, TheActiveSideFollowsThePointerWithItsPalette) {
-    const SessionResult r = Run({kNewLink}, kOpenLink + "move 230 100\nscreenshot to.png\nmove 100 100\nscreenshot from.png\n" +
-                                                kDoneAndSave);
+    const SessionResult r = Run(
+        {kNewLink}, kOpenLink + "move 230 100\nscreenshot to.png\nmove 100 100\nscreenshot from.png\n" + kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture to = Shot("to.png");
     EXPECT_EQ(to.Pixel(CellX(1, 3), CellY(4)), Lake(4));
     EXPECT_EQ(to.Pixel(CellX(1, 0), CellY(0)), Lake(3));
-    EXPECT_EQ(to.Pixel(CellX(0, 3), CellY(4)), Lake(1));    // Caves' block 1 in Lake's entry
+    EXPECT_EQ(to.Pixel(CellX(0, 3), CellY(4)), Lake(1));  // Caves' block 1 in Lake's entry
     EXPECT_EQ(to.Pixel(303, 100), kYellow);
     EXPECT_EQ(to.Pixel(17, 100), kBlue);
     const Picture from = Shot("from.png");
@@ -139,9 +138,10 @@ TEST_F(LinkEditor, AMarkerCarriedAcrossTheMiddleAndBackLeavesNothingBehind) {
     // Pressed on the From view at cell (1, 3), carried over the To side
     // (which becomes active and draws the markers again) and back, let go
     // where it was pressed.
-    const SessionResult r = Run({kNewLink}, kOpenLink + "move 100 150\npress left\nmove 230 100\nmove 100 150\n"
-                                                        "release\nmove 48 170\nscreenshot carried.png\n" +
-                                                        kDoneAndSave);
+    const SessionResult r = Run({kNewLink}, kOpenLink +
+                                                "move 100 150\npress left\nmove 230 100\nmove 100 150\n"
+                                                "release\nmove 48 170\nscreenshot carried.png\n" +
+                                                kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture p = Shot("carried.png");
     EXPECT_EQ(p.Pixel(CellX(0, 3) + 14, CellY(4) + 8), Caves(1));         // cell (0, 0): no marker left
@@ -162,18 +162,19 @@ TEST_F(LinkEditor, ArrowKeysScrollTheActiveViewRoundTheMap) {
     EXPECT_EQ(p.Pixel(CellX(0, 3), CellY(4)), Caves(3));  // cell (99, 99)
     EXPECT_EQ(p.Pixel(CellX(1, 3), CellY(4)), Caves(4));  // the To view stays
     const Picture o = Shot("other.png");
-    EXPECT_EQ(o.Pixel(CellX(1, 2), CellY(4)), Lake(4));   // To scrolled right: cell (0, 0) one column left
-    EXPECT_EQ(o.Pixel(CellX(0, 4), CellY(5)), Lake(1));   // From stays scrolled
+    EXPECT_EQ(o.Pixel(CellX(1, 2), CellY(4)), Lake(4));  // To scrolled right: cell (0, 0) one column left
+    EXPECT_EQ(o.Pixel(CellX(0, 4), CellY(5)), Lake(1));  // From stays scrolled
 }
 
 TEST_F(LinkEditor, PrevAndNextStepThroughTheLinksToTheSameLevel) {
     const fixture::Link second{2, 5, 3, 10, 20, 2, 2};
     const fixture::Link elsewhere{2, 3, 1, 50, 50, 50, 50};  // to the ending: skipped
-    const SessionResult r = Run({kNewLink, elsewhere, second}, kOpenLink +
-                                                                   "click 172 191\nmove 48 170\nscreenshot next.png\n"
-                                                                   "click 148 191\nmove 48 170\nscreenshot prev.png\n"
-                                                                   "click 148 191\nmove 48 170\nscreenshot wrapped.png\n" +
-                                                                   kDoneAndSave);
+    const SessionResult r =
+        Run({kNewLink, elsewhere, second}, kOpenLink +
+                                               "click 172 191\nmove 48 170\nscreenshot next.png\n"
+                                               "click 148 191\nmove 48 170\nscreenshot prev.png\n"
+                                               "click 148 191\nmove 48 170\nscreenshot wrapped.png\n" +
+                                               kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture next = Shot("next.png");
     EXPECT_EQ(next.Pixel(CellX(0, 3), CellY(4)), Caves(3));  // Caves' cell (10, 20)
@@ -183,8 +184,10 @@ TEST_F(LinkEditor, PrevAndNextStepThroughTheLinksToTheSameLevel) {
 }
 
 TEST_F(LinkEditor, HelpShowsItsPageAndComesBackToTheSameLink) {
-    const SessionResult r = Run({kNewLink}, kOpenLink + "click 268 191\ntextdump help.txt\nkey Esc\nwait 1500\n"
-                                                        "move 48 170\nscreenshot back.png\n" + kDoneAndSave);
+    const SessionResult r = Run({kNewLink}, kOpenLink +
+                                                "click 268 191\ntextdump help.txt\nkey Esc\nwait 1500\n"
+                                                "move 48 170\nscreenshot back.png\n" +
+                                                kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump help = ReadTextDump(area + "/help.txt");
     bool found = false;
@@ -196,8 +199,9 @@ TEST_F(LinkEditor, HelpShowsItsPageAndComesBackToTheSameLink) {
 }
 
 TEST_F(LinkEditor, EscLeavesWithThePlacesMoved) {
-    const SessionResult r = Run({kNewLink}, kOpenLink + "click 100 150\nkey Esc\nwait 1500\n"
-                                                        "screenshot editing.png\nclick 25 8\nkey Enter\nkey Enter\nkey Esc\n");
+    const SessionResult r = Run({kNewLink}, kOpenLink +
+                                                "click 100 150\nkey Esc\nwait 1500\n"
+                                                "screenshot editing.png\nclick 25 8\nkey Enter\nkey Enter\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> g = Game();
     EXPECT_EQ(Get16(g, LinkField(2, 0, 1)), 1);
@@ -221,8 +225,8 @@ TEST_F(LinkEditor, ALinkFromTheTitleScreenShowsNoMapThereAndTheLevelInItsPalette
         "key Enter\ntype levels\\levels.gam\nkey Enter\nkey Enter\nwait 1500\n"
         "click 28 20\nclick 159 38\n"  // SELECT, the title screen
         "click 109 70\nwait 1500\n";   // its link to Caves
-    const SessionResult r = Run({{0, 0, 2, 0, 0, 0, 0}}, openTitleLink + "move 48 170\nscreenshot title.png\n" +
-                                                             kDoneAndSave);
+    const SessionResult r =
+        Run({{0, 0, 2, 0, 0, 0, 0}}, openTitleLink + "move 48 170\nscreenshot title.png\n" + kDoneAndSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture p = Shot("title.png");
     EXPECT_EQ(p.Pixel(CellX(0, 3), CellY(4)), Shown(0, 0, 0));
@@ -232,17 +236,19 @@ TEST_F(LinkEditor, ALinkFromTheTitleScreenShowsNoMapThereAndTheLevelInItsPalette
 }
 
 TEST_F(LinkEditor, ALinkFromTheTitleScreenToTheEndingIsNotEdited) {
-    const SessionResult r = Run({{0, 0, 1, 0, 0, 0, 0}}, "key Enter\ntype levels\\levels.gam\nkey Enter\nkey Enter\n"
-                                                         "wait 1500\nclick 28 20\nclick 159 38\nclick 159 110\n"
-                                                         "wait 1500\nmove 300 150\nscreenshot editing.png\n"
-                                                         "click 25 8\nkey Esc\nkey y\n");
+    const SessionResult r = Run({{0, 0, 1, 0, 0, 0, 0}},
+                                "key Enter\ntype levels\\levels.gam\nkey Enter\nkey Enter\n"
+                                "wait 1500\nclick 28 20\nclick 159 38\nclick 159 110\n"
+                                "wait 1500\nmove 300 150\nscreenshot editing.png\n"
+                                "click 25 8\nkey Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Shot("editing.png").Pixel(100, 150), Shown(28, 28, 28));  // the scene field, as it was
 }
 
 TEST_F(LinkEditor, AMissingMapClosesTheEditorAtOnce) {
     fs::remove(At("lake.map"));
-    const SessionResult r = Run({kNewLink}, kOpenLink + "move 300 150\nscreenshot editing.png\nclick 25 8\nkey Esc\nkey y\n");
+    const SessionResult r =
+        Run({kNewLink}, kOpenLink + "move 300 150\nscreenshot editing.png\nclick 25 8\nkey Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Shot("editing.png").Pixel(100, 150), Shown(28, 28, 28));  // the scene field again
 }

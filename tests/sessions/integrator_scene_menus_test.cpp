@@ -74,27 +74,45 @@ struct MenuCase {
     const char* name;
     const char* open;
     const char* title;
-    int width;            // interior width; the frame's right side is at column 2 + width
+    int width;  // interior width; the frame's right side is at column 2 + width
     int height;
     const char* labels[13];
-    const char* prompt;   // the file selector of the first item
+    const char* prompt;  // the file selector of the first item
     int promptX, promptY;
 };
 
 const MenuCase kMenus[] = {
-    {"Title", "click 159 38\n", "Title Screen", 40, 15,
+    {"Title",
+     "click 159 38\n",
+     "Title Screen",
+     40,
+     15,
      {"Title Graphic", "Title Song", "Menu Graphic", "Menu Song", "Storyline Graphic", "Storyline Song",
-      "Game Instructions", "Beginning Credits", "High Score Backdrop", "Load Game Background",
-      "Save Game Background", "Demo Recording", "Back To Edit Screen"},
-     "Enter Title Graphic:", 4, 11},
-    {"Ending", "click 159 186\n", "Game Won", 35, 7,
+      "Game Instructions", "Beginning Credits", "High Score Backdrop", "Load Game Background", "Save Game Background",
+      "Demo Recording", "Back To Edit Screen"},
+     "Enter Title Graphic:",
+     4,
+     11},
+    {"Ending",
+     "click 159 186\n",
+     "Game Won",
+     35,
+     7,
      {"Game Won Graphic", "Game Won Song", "Game Lost Graphic", "Game Lost Song", "Back To Edit Screen  "},
-     "Enter Game Won Graphic:", 11, 10},
-    {"Level", "click 59 102\n", "Caves", 45, 15,
-     {"Palette", "Map", "Background Block Set", "Monster", "Monster Block Set", "Character",
-      "Character Block Set", "Sound Set", "Sound Blaster Music", "Level Intro Graphic", "Level Exit  Graphic",
-      "Change Scrolling Info", "Back To Edit Screen"},
-     "Enter Palette:", 11, 10},
+     "Enter Game Won Graphic:",
+     11,
+     10},
+    {"Level",
+     "click 59 102\n",
+     "Caves",
+     45,
+     15,
+     {"Palette", "Map", "Background Block Set", "Monster", "Monster Block Set", "Character", "Character Block Set",
+      "Sound Set", "Sound Blaster Music", "Level Intro Graphic", "Level Exit  Graphic", "Change Scrolling Info",
+      "Back To Edit Screen"},
+     "Enter Palette:",
+     11,
+     10},
 };
 
 struct SceneMenuLayout : SceneMenus, ::testing::WithParamInterface<MenuCase> {};
@@ -143,9 +161,11 @@ TEST_F(SceneMenus, AFileInTheGameAreaFillsItsSlotAndANameChosenTwiceIsStoredOnce
 }
 
 TEST_F(SceneMenus, AFileOutsideTheAreaIsCopiedIntoItOnC) {
-    const SessionResult r = Run(kTitle + "key Enter\ntype ..\\pics\\intro.gif\nkey Enter\ntextdump question.txt\n"
-                                         "key c\ntextdump copying.txt\nwait 1500\ntextdump copied.txt\n"
-                                         "key Enter\ntextdump next.txt\nkey Esc\n" + kBack + kSave);
+    const SessionResult r = Run(kTitle +
+                                "key Enter\ntype ..\\pics\\intro.gif\nkey Enter\ntextdump question.txt\n"
+                                "key c\ntextdump copying.txt\nwait 1500\ntextdump copied.txt\n"
+                                "key Enter\ntextdump next.txt\nkey Esc\n" +
+                                kBack + kSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump q = Dump("question.txt");
     bool asked = false;
@@ -157,7 +177,8 @@ TEST_F(SceneMenus, AFileOutsideTheAreaIsCopiedIntoItOnC) {
     EXPECT_NE(c.Row(10).find(" Copying..."), std::string::npos);
     EXPECT_NE(c.Row(12).find(" pics\\intro.gif "), std::string::npos);  // typed after the selector left the area
     EXPECT_EQ(Dump("copied.txt").Text(28, 7, 9), "intro.gif");
-    EXPECT_NE(Dump("next.txt").Row(11).find("Enter Title Song: levels\\"), std::string::npos);  // the selector is back in the area
+    EXPECT_NE(Dump("next.txt").Row(11).find("Enter Title Song: levels\\"),
+              std::string::npos);  // the selector is back in the area
     EXPECT_EQ(ReadBytes(At("intro.gif")), std::vector<uint8_t>(100000, 9));
     EXPECT_EQ(SlotName(0, 0), "intro.gif");
 }
@@ -166,7 +187,8 @@ TEST_F(SceneMenus, AFullDiskSaysSoLeavesNoPartOfTheCopyAndStillFillsTheSlot) {
     const SessionResult r = RunSession("integrator", area,
                                        kEnterArea + kTitle +
                                            "key Enter\ntype ..\\pics\\intro.gif\nkey Enter\nkey c\n"
-                                           "textdump full.txt\nkey c\ntextdump after.txt\n" + kBack + kSave,
+                                           "textdump full.txt\nkey c\ntextdump after.txt\n" +
+                                           kBack + kSave,
                                        {"wIsP"}, {}, 50000);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump f = Dump("full.txt");
@@ -182,8 +204,8 @@ TEST_F(SceneMenus, AFullDiskSaysSoLeavesNoPartOfTheCopyAndStillFillsTheSlot) {
 }
 
 TEST_F(SceneMenus, AnyOtherAnswerLeavesTheSlotAndCopiesNothing) {
-    const SessionResult r = Run(kCaves + "key Enter\ntype ..\\pics\\intro.gif\nkey Enter\nkey a\ntextdump left.txt\n" +
-                                kBack + kSave);
+    const SessionResult r =
+        Run(kCaves + "key Enter\ntype ..\\pics\\intro.gif\nkey Enter\nkey a\ntextdump left.txt\n" + kBack + kSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Dump("left.txt").Text(30, 7, 13), "caves.pal    ");
     EXPECT_FALSE(FileExists(At("intro.gif")));
@@ -199,9 +221,9 @@ TEST_F(SceneMenus, AcceptingTheBareFolderEmptiesTheSlot) {
 }
 
 TEST_F(SceneMenus, EscGoesBackAndTheNextVisitHighlightsBackToEditScreen) {
-    const SessionResult r = Run(kTitle + kBack + "move 300 150\nscreenshot editing.png\n" + kTitle +
-                                "textdump again.txt\n" + kBack + kEnding + kBack + kEnding + "textdump ending.txt\n" +
-                                kBack + "click 25 8\nkey Esc\n");
+    const SessionResult r =
+        Run(kTitle + kBack + "move 300 150\nscreenshot editing.png\n" + kTitle + "textdump again.txt\n" + kBack +
+            kEnding + kBack + kEnding + "textdump ending.txt\n" + kBack + "click 25 8\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture p = ReadPng(area + "/editing.png");
     EXPECT_EQ(p.width, 320);  // back on the graphics screen
@@ -210,15 +232,20 @@ TEST_F(SceneMenus, EscGoesBackAndTheNextVisitHighlightsBackToEditScreen) {
 }
 
 TEST_F(SceneMenus, ANewLevelScrollsEveryWayAndEachDirectionCanBeDisabled) {
-    const SessionResult r = Run("click 100 150\n" "click 100 150\n" + Downs(11) + "key Enter\ntextdump scrolling.txt\n"
-                                "key Enter\ntextdump choice.txt\nkey Down\nkey Enter\n"  // UP: not allowed
-                                "textdump up.txt\n"
-                                "key Enter\nkey Down\nkey Enter\n"                        // DOWN (the next item)
-                                "key Enter\nkey Down\nkey Enter\n"                        // LEFT
-                                "key Enter\nkey Down\nkey Enter\n"                        // RIGHT
-                                "textdump all.txt\n"
-                                "key Up\nkey Up\nkey Up\nkey Enter\nkey Enter\n"          // DOWN allowed again
-                                "key Esc\ntextdump menu.txt\n" + kBack + kSave);
+    const SessionResult r =
+        Run("click 100 150\n"
+            "click 100 150\n" +
+            Downs(11) +
+            "key Enter\ntextdump scrolling.txt\n"
+            "key Enter\ntextdump choice.txt\nkey Down\nkey Enter\n"  // UP: not allowed
+            "textdump up.txt\n"
+            "key Enter\nkey Down\nkey Enter\n"  // DOWN (the next item)
+            "key Enter\nkey Down\nkey Enter\n"  // LEFT
+            "key Enter\nkey Down\nkey Enter\n"  // RIGHT
+            "textdump all.txt\n"
+            "key Up\nkey Up\nkey Up\nkey Enter\nkey Enter\n"  // DOWN allowed again
+            "key Esc\ntextdump menu.txt\n" +
+            kBack + kSave);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump s = Dump("scrolling.txt");
     EXPECT_EQ(s.Text(11, 8, 9), "Scrolling");

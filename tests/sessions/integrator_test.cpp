@@ -19,9 +19,7 @@ void Put16(std::vector<uint8_t>& b, std::size_t at, int16_t v) {
     b.at(at) = static_cast<uint8_t>(v & 0xFF);
     b.at(at + 1) = static_cast<uint8_t>((v >> 8) & 0xFF);
 }
-std::size_t Record(int i) {
-    return 262 + 283 * static_cast<std::size_t>(i);
-}
+std::size_t Record(int i) { return 262 + 283 * static_cast<std::size_t>(i); }
 
 // A game with one level and a link from the title screen to it, as the
 // current layout stores it.
@@ -47,7 +45,7 @@ std::vector<uint8_t> GameWithALevel() {
     }
     Put16(b, Record(0) + 83, 2);
     Put16(b, Record(2) + 43 + 2, 1);  // the map slot: cave.map
-    Put16(b, Record(3), 10);  // the pool: a NUL, then cave.map
+    Put16(b, Record(3), 10);          // the pool: a NUL, then cave.map
     std::memcpy(&b[Record(3) + 3], "cave.map", 9);
     return b;
 }
@@ -70,7 +68,8 @@ struct Integrator : ::testing::Test {
     }
     std::string WorkDirInConfig() {
         const std::vector<uint8_t> cfg = ReadBytes(At("vt.cfg"));
-        return std::string(reinterpret_cast<const char*>(cfg.data()), strnlen(reinterpret_cast<const char*>(cfg.data()), cfg.size()));
+        return std::string(reinterpret_cast<const char*>(cfg.data()),
+                           strnlen(reinterpret_cast<const char*>(cfg.data()), cfg.size()));
     }
 };
 
@@ -95,8 +94,9 @@ TEST_F(Integrator, TitleScreenAndMenuWindowAreLaidOut) {
     EXPECT_EQ(d.Text(50, 4, 27), "        Version 3.00       ");
     for (int y = 3; y <= 6; ++y) EXPECT_EQ(d.Attr(50, y), 0x2F) << y;
     EXPECT_EQ(d.Text(50, 7, 27), std::string(27, ' '));
-    const char* items[] = {"Choose a game",        "New game",      "New game area (directory)", "Edit the chosen game",
-                           "Save the chosen game", "Delete a game", "Quit"};
+    const char* items[] = {
+        "Choose a game", "New game", "New game area (directory)", "Edit the chosen game", "Save the chosen game",
+        "Delete a game", "Quit"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(d.Text(51, 8 + i, static_cast<int>(std::strlen(items[i]))), items[i]);
         if (i > 0) {
@@ -108,16 +108,16 @@ TEST_F(Integrator, TitleScreenAndMenuWindowAreLaidOut) {
 }
 
 TEST_F(Integrator, NewGameThenSaveWritesThe831ByteGame) {
-    const SessionResult r = Run(
-        "key Down\nkey Enter\n"      // New game
-        "textdump notice.txt\n"
-        "wait 2500\n"                 // the notice closes by itself
-        "textdump afternew.txt\n"
-        "key Down\nkey Enter\n"       // Save the chosen game
-        "textdump prompt.txt\n"
-        "type first\nkey Enter\n"
-        "textdump aftersave.txt\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Down\nkey Enter\n"  // New game
+            "textdump notice.txt\n"
+            "wait 2500\n"  // the notice closes by itself
+            "textdump afternew.txt\n"
+            "key Down\nkey Enter\n"  // Save the chosen game
+            "textdump prompt.txt\n"
+            "type first\nkey Enter\n"
+            "textdump aftersave.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump notice = Dump("notice.txt");
     EXPECT_NE(notice.Row(8).find("New game created!"), std::string::npos);
@@ -133,17 +133,17 @@ TEST_F(Integrator, NewGameThenSaveWritesThe831ByteGame) {
 }
 
 TEST_F(Integrator, ANewGameAreaBecomesTheWorkAreaAndNamesTheGame) {
-    const SessionResult r = Run(
-        "key Down\nkey Down\nkey Enter\n"   // New game area (directory)
-        "textdump prompt.txt\n"
-        "type LEVELS\nkey Enter\n"
-        "textdump created.txt\n"
-        "wait 2500\n"
-        "textdump aftercreate.txt\n"
-        "key Down\nkey Enter\n"             // Save the chosen game
-        "textdump savename.txt\n"
-        "key Enter\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Enter\n"  // New game area (directory)
+            "textdump prompt.txt\n"
+            "type LEVELS\nkey Enter\n"
+            "textdump created.txt\n"
+            "wait 2500\n"
+            "textdump aftercreate.txt\n"
+            "key Down\nkey Enter\n"  // Save the chosen game
+            "textdump savename.txt\n"
+            "key Enter\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("prompt.txt").Row(7).find("Enter game area name: "), std::string::npos);
     EXPECT_NE(Dump("created.txt").Row(8).find("New game area created!"), std::string::npos);
@@ -156,21 +156,21 @@ TEST_F(Integrator, ANewGameAreaBecomesTheWorkAreaAndNamesTheGame) {
 
 TEST_F(Integrator, AnExistingFolderAsksToAbortOrEnterAnotherName) {
     fs::create_directories(At("old"));
-    const SessionResult r = Run(
-        "key Down\nkey Down\nkey Enter\n"
-        "type OLD\nkey Enter\n"
-        "textdump refused.txt\n"
-        "key x\n"                           // neither answer: asked again
-        "textdump again.txt\n"
-        "key e\n"                           // enter another name
-        "textdump reenter.txt\n"
-        "type NEW\nkey Enter\n"
-        "wait 2500\n"
-        "key Up\nkey Enter\n"               // from Edit up to New game area again
-        "type OLD\nkey Enter\n"
-        "key Esc\n"                         // Esc counts as abort
-        "textdump aborted.txt\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Enter\n"
+            "type OLD\nkey Enter\n"
+            "textdump refused.txt\n"
+            "key x\n"  // neither answer: asked again
+            "textdump again.txt\n"
+            "key e\n"  // enter another name
+            "textdump reenter.txt\n"
+            "type NEW\nkey Enter\n"
+            "wait 2500\n"
+            "key Up\nkey Enter\n"  // from Edit up to New game area again
+            "type OLD\nkey Enter\n"
+            "key Esc\n"  // Esc counts as abort
+            "textdump aborted.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump refused = Dump("refused.txt");
     EXPECT_NE(refused.Row(8).find("I cannot create the area OLD."), std::string::npos);
@@ -184,20 +184,20 @@ TEST_F(Integrator, AnExistingFolderAsksToAbortOrEnterAnotherName) {
 
 TEST_F(Integrator, ChoosingAGameLoadsItAndCancellingLeavesANewGame) {
     WriteBytes(At("caves.gam"), GameWithALevel());
-    const SessionResult r = Run(
-        "key Enter\n"                       // Choose a game
-        "textdump selector.txt\n"
-        "type caves.gam\nkey Enter\n"
-        "textdump loaded.txt\n"
-        "key Down\nkey Enter\n"             // Save the chosen game
-        "textdump savename.txt\n"
-        "key Enter\n"                       // under the name it was loaded from
-        "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // Choose a game
-        "key Esc\n"                         // cancelled
-        "textdump cancelled.txt\n"
-        "key Up\nkey Enter\n"               // Save: the game in memory is a new one
-        "type empty\nkey Enter\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Enter\n"  // Choose a game
+            "textdump selector.txt\n"
+            "type caves.gam\nkey Enter\n"
+            "textdump loaded.txt\n"
+            "key Down\nkey Enter\n"  // Save the chosen game
+            "textdump savename.txt\n"
+            "key Enter\n"                                          // under the name it was loaded from
+            "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Enter\n"  // Choose a game
+            "key Esc\n"                                            // cancelled
+            "textdump cancelled.txt\n"
+            "key Up\nkey Enter\n"  // Save: the game in memory is a new one
+            "type empty\nkey Enter\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("selector.txt").Row(5).find("Enter game to load: "), std::string::npos);
     EXPECT_EQ(Highlighted("loaded.txt"), kEditRow);
@@ -215,11 +215,11 @@ TEST_F(Integrator, ChoosingAGameLoadsItAndCancellingLeavesANewGame) {
 TEST_F(Integrator, SavingCutsTheNameAtItsFirstDotEvenInAFolderName) {
     fs::create_directories(At("v1.0"));
     WriteBytes(At("v1.0/caves.gam"), GameWithALevel());
-    const SessionResult r = Run(
-        "key Enter\ntype v1.0\\caves.gam\nkey Enter\n"
-        "key Down\nkey Enter\n"
-        "textdump savename.txt\n"
-        "key Esc\nkey Esc\n");
+    const SessionResult r =
+        Run("key Enter\ntype v1.0\\caves.gam\nkey Enter\n"
+            "key Down\nkey Enter\n"
+            "textdump savename.txt\n"
+            "key Esc\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump d = Dump("savename.txt");
     EXPECT_NE(d.Row(7).find("Save game as:v1 "), std::string::npos) << d.Row(7);
@@ -229,12 +229,12 @@ TEST_F(Integrator, ADamagedGameIsKeptAndTheUserIsTold) {
     std::vector<uint8_t> cut = GameWithALevel();
     cut.resize(Record(2) + 50);
     WriteBytes(At("cut.gam"), cut);
-    const SessionResult r = Run(
-        "key Enter\ntype cut.gam\nkey Enter\n"
-        "textdump told.txt\n"
-        "key c\n"
-        "key Down\nkey Enter\nkey Enter\n"   // saved under its own name
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Enter\ntype cut.gam\nkey Enter\n"
+            "textdump told.txt\n"
+            "key c\n"
+            "key Down\nkey Enter\nkey Enter\n"  // saved under its own name
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("told.txt").Row(8).find("This game file is damaged or cut short: what could be read is kept."),
               std::string::npos);
@@ -258,10 +258,10 @@ TEST_F(Integrator, TheOlderLayoutIsLoadedAndSavedInTheCurrentOne) {
     }
     std::memcpy(&old[660 + 21 + 10], "Cave", 4);  // the level's map field
     WriteBytes(At("old.gam"), old);
-    const SessionResult r = Run(
-        "key Enter\ntype old.gam\nkey Enter\n"
-        "key Down\nkey Enter\nkey Enter\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Enter\ntype old.gam\nkey Enter\n"
+            "key Down\nkey Enter\nkey Enter\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> game = ReadBytes(At("old.gam"));
     ASSERT_GE(game.size(), Record(3) + 2);
@@ -273,17 +273,17 @@ TEST_F(Integrator, TheOlderLayoutIsLoadedAndSavedInTheCurrentOne) {
 }
 
 TEST_F(Integrator, AFailedSaveSaysSoAndLeavesTheGameUnsaved) {
-    const SessionResult r = Run(
-        "key Down\nkey Down\nkey Down\nkey Enter\nwait 1500\n"   // Edit the chosen game
-        "click 100 100\nclick 25 8\n"                            // a level, MENU
-        "key Enter\ntype nodir\\g\nkey Enter\n"                 // no such folder
-        "textdump failed.txt\n"
-        "key r\n"                                                 // retry: fails again
-        "key a\n"
-        "textdump after.txt\n"
-        "key Esc\n"
-        "textdump question.txt\n"
-        "key y\n");
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Down\nkey Enter\nwait 1500\n"  // Edit the chosen game
+            "click 100 100\nclick 25 8\n"                           // a level, MENU
+            "key Enter\ntype nodir\\g\nkey Enter\n"                 // no such folder
+            "textdump failed.txt\n"
+            "key r\n"  // retry: fails again
+            "key a\n"
+            "textdump after.txt\n"
+            "key Esc\n"
+            "textdump question.txt\n"
+            "key y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump failed = Dump("failed.txt");
     EXPECT_NE(failed.Row(8).find("Unable to Save!"), std::string::npos);
@@ -295,13 +295,13 @@ TEST_F(Integrator, AFailedSaveSaysSoAndLeavesTheGameUnsaved) {
 
 TEST_F(Integrator, DeleteRemovesTheChosenGame) {
     WriteBytes(At("gone.gam"), GameWithALevel());
-    const SessionResult r = Run(
-        "key Up\nkey Up\nkey Enter\n"       // Delete a game
-        "textdump prompt.txt\n"
-        "type gone.gam\nkey Enter\n"
-        "key d\n"
-        "textdump after.txt\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Up\nkey Up\nkey Enter\n"  // Delete a game
+            "textdump prompt.txt\n"
+            "type gone.gam\nkey Enter\n"
+            "key d\n"
+            "textdump after.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("prompt.txt").Row(10).find("Delete which game: "), std::string::npos);
     EXPECT_EQ(Highlighted("after.txt"), kChooseRow);  // the current item stays
@@ -309,16 +309,16 @@ TEST_F(Integrator, DeleteRemovesTheChosenGame) {
 }
 
 TEST_F(Integrator, UnsavedChangesAreAskedAboutBeforeQuitting) {
-    const SessionResult r = Run(
-        "key Down\nkey Down\nkey Down\nkey Enter\nwait 1500\n"   // Edit the chosen game
-        "click 100 100\n"                                        // a new level
-        "click 25 8\n"                                           // MENU
-        "textdump back.txt\n"
-        "key Esc\n"
-        "textdump question.txt\n"
-        "key n\n"
-        "key Esc\n"
-        "key y\n");
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Down\nkey Enter\nwait 1500\n"  // Edit the chosen game
+            "click 100 100\n"                                       // a new level
+            "click 25 8\n"                                          // MENU
+            "textdump back.txt\n"
+            "key Esc\n"
+            "textdump question.txt\n"
+            "key n\n"
+            "key Esc\n"
+            "key y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(Highlighted("back.txt"), kSaveRow);
     const TextDump q = Dump("question.txt");

@@ -12,13 +12,13 @@ TEST(Launcher, StartsAProgramWithTheTokenAndComesBack) {
     std::filesystem::create_directories(area + "/sub");
     const SessionResult r = RunSession("vortale", area,
                                        "textdump menu.txt\n"
-                                       "key Enter\n"            // Palette Designer
+                                       "key Enter\n"  // Palette Designer
                                        "textdump program.txt\n"
-                                       "key Enter\n"            // Choose a Palette
+                                       "key Enter\n"  // Choose a Palette
                                        "type sub\\\n"
-                                       "key Enter\n"            // accept the folder itself: moves the work area
-                                       "key c\n"                // "Can't Find file!": a folder is no palette
-                                       "key Esc\n"              // Quit palette_designer
+                                       "key Enter\n"  // accept the folder itself: moves the work area
+                                       "key c\n"      // "Can't Find file!": a folder is no palette
+                                       "key Esc\n"    // Quit palette_designer
                                        "textdump back.txt\n"
                                        "key Esc\n",
                                        {});

@@ -43,8 +43,8 @@ TEST_F(PaletteDesigner, TitleScreenAndMenuAreLaidOut) {
     for (int y = 3; y <= 6; ++y) EXPECT_EQ(d.Attr(1, y), 0x2F);
     EXPECT_EQ(d.Text(1, 7, 21), std::string(21, ' '));
     // Items, the first highlighted across the whole interior width.
-    const char* items[] = {"Choose a Palette", "New Palette", "Edit Chosen Palette", "Save a Palette",
-                           "Delete a Palette", "Quit"};
+    const char* items[] = {"Choose a Palette", "New Palette",      "Edit Chosen Palette",
+                           "Save a Palette",   "Delete a Palette", "Quit"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(d.Text(2, 8 + i, static_cast<int>(strlen(items[i]))), items[i]);
     for (int x = 1; x <= 21; ++x) EXPECT_EQ(d.Attr(x, 8), 0x2F) << x;
     EXPECT_EQ(d.Attr(2, 9), 0x1E);
@@ -61,16 +61,16 @@ TEST_F(PaletteDesigner, ArrowsMoveTheBarAndWrap) {
 }
 
 TEST_F(PaletteDesigner, NewThenSaveWritesTheStandardPalette) {
-    const SessionResult r = Run(
-        "key Down\nkey Enter\n"      // New Palette
-        "textdump notice.txt\n"
-        "wait 2500\n"                 // the notice closes by itself
-        "textdump afternew.txt\n"
-        "key Down\nkey Enter\n"       // Save a Palette (New leads to Edit)
-        "textdump prompt.txt\n"
-        "type mypal\nkey Enter\n"
-        "textdump aftersave.txt\n"
-        "key Enter\n");               // Quit is highlighted after a save; nothing unsaved
+    const SessionResult r =
+        Run("key Down\nkey Enter\n"  // New Palette
+            "textdump notice.txt\n"
+            "wait 2500\n"  // the notice closes by itself
+            "textdump afternew.txt\n"
+            "key Down\nkey Enter\n"  // Save a Palette (New leads to Edit)
+            "textdump prompt.txt\n"
+            "type mypal\nkey Enter\n"
+            "textdump aftersave.txt\n"
+            "key Enter\n");  // Quit is highlighted after a save; nothing unsaved
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_NE(Dump("notice.txt").Row(8).find("New palette created!"), std::string::npos);
     EXPECT_NE(Dump("notice.txt").Row(9).find("(C)ontinue"), std::string::npos);
@@ -94,19 +94,19 @@ TEST_F(PaletteDesigner, ChooseListsASubfolderAndLoadsAFile) {
     for (int i = 0; i < 768; ++i) level[i] = static_cast<uint8_t>(i % 64);
     WriteBytes(At("games/level.pal"), level);
     WriteBytes(At("games/notes.txt"), {1, 2, 3});
-    const SessionResult r = Run(
-        "key Enter\n"                 // Choose a Palette
-        "textdump selector.txt\n"
-        "type games\\\n"
-        "textdump listing.txt\n"
-        "key Down\nkey Down\nkey Down\n"
-        "textdump chosen.txt\n"
-        "key Enter\n"
-        "textdump loaded.txt\n"
-        "key Down\nkey Enter\n"       // Save a Palette: offers the loaded name
-        "textdump savename.txt\n"
-        "key Enter\n"                 // same name: no overwrite question
-        "key Enter\n");               // Quit
+    const SessionResult r =
+        Run("key Enter\n"  // Choose a Palette
+            "textdump selector.txt\n"
+            "type games\\\n"
+            "textdump listing.txt\n"
+            "key Down\nkey Down\nkey Down\n"
+            "textdump chosen.txt\n"
+            "key Enter\n"
+            "textdump loaded.txt\n"
+            "key Down\nkey Enter\n"  // Save a Palette: offers the loaded name
+            "textdump savename.txt\n"
+            "key Enter\n"    // same name: no overwrite question
+            "key Enter\n");  // Quit
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump sel = Dump("selector.txt");
     EXPECT_EQ(sel.Text(6, 7, 27), "Enter Palette file to load:");
@@ -139,14 +139,14 @@ TEST_F(PaletteDesigner, AWorkAreaOf45CharactersLoadsAFileInIt) {
     fs::create_directories(At("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee"));
     const std::vector<uint8_t> deep(768, 9);
     WriteBytes(At("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/x.pal"), deep);
-    const SessionResult r = Run(
-        "key Enter\n"  // Choose a Palette
-        "textdump selector.txt\n"
-        "type x.pal\nkey Enter\n"
-        "textdump loaded.txt\n"
-        "key Down\nkey Enter\n"  // Save a Palette: to the file loaded
-        "key Enter\n"
-        "key Enter\n");           // Quit
+    const SessionResult r =
+        Run("key Enter\n"  // Choose a Palette
+            "textdump selector.txt\n"
+            "type x.pal\nkey Enter\n"
+            "textdump loaded.txt\n"
+            "key Down\nkey Enter\n"  // Save a Palette: to the file loaded
+            "key Enter\n"
+            "key Enter\n");  // Quit
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     // The field shows the work area's last 30 characters.
     EXPECT_EQ(Dump("selector.txt").Text(34, 7, 30), area45.substr(15));
@@ -159,15 +159,15 @@ TEST_F(PaletteDesigner, AWorkAreaOf45CharactersLoadsAFileInIt) {
 TEST_F(PaletteDesigner, SavingOverAnotherFileAsksFirst) {
     std::vector<uint8_t> old(768, 7);
     WriteBytes(At("old.pal"), old);
-    const SessionResult r = Run(
-        "key Down\nkey Down\nkey Down\nkey Enter\n"   // Save a Palette
-        "type old\nkey Enter\n"
-        "textdump question.txt\n"
-        "key d\n"                                      // do not save
-        "key Down\nkey Enter\n"                        // Save a Palette again (current is Edit)
-        "type old\nkey Enter\n"
-        "key c\n"                                      // continue save
-        "key Enter\n");                                // Quit
+    const SessionResult r =
+        Run("key Down\nkey Down\nkey Down\nkey Enter\n"  // Save a Palette
+            "type old\nkey Enter\n"
+            "textdump question.txt\n"
+            "key d\n"                // do not save
+            "key Down\nkey Enter\n"  // Save a Palette again (current is Edit)
+            "type old\nkey Enter\n"
+            "key c\n"        // continue save
+            "key Enter\n");  // Quit
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump q = Dump("question.txt");
     EXPECT_NE(q.Row(8).find("This file already exists! Saving now will destroy the old file!"), std::string::npos);
@@ -181,16 +181,16 @@ TEST_F(PaletteDesigner, SavingOverAnotherFileAsksFirst) {
 TEST_F(PaletteDesigner, DeleteAsksAndRemovesTheFile) {
     WriteBytes(At("gone.pal"), std::vector<uint8_t>(768, 1));
     WriteBytes(At("kept.pal"), std::vector<uint8_t>(768, 2));
-    const SessionResult r = Run(
-        "key Up\nkey Up\nkey Enter\n"                  // Delete a Palette
-        "type gone.pal\nkey Enter\n"
-        "textdump sure.txt\n"
-        "key e\n"                                      // exit: nothing deleted
-        "key Enter\n"                                  // Delete stays highlighted
-        "type gone.pal\nkey Enter\n"
-        "key D\n"
-        "textdump after.txt\n"
-        "key Esc\n");
+    const SessionResult r =
+        Run("key Up\nkey Up\nkey Enter\n"  // Delete a Palette
+            "type gone.pal\nkey Enter\n"
+            "textdump sure.txt\n"
+            "key e\n"      // exit: nothing deleted
+            "key Enter\n"  // Delete stays highlighted
+            "type gone.pal\nkey Enter\n"
+            "key D\n"
+            "textdump after.txt\n"
+            "key Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump sure = Dump("sure.txt");
     EXPECT_NE(sure.Row(8).find("Are you sure you want to delete gone.pal"), std::string::npos);
@@ -203,9 +203,9 @@ TEST_F(PaletteDesigner, DeleteAsksAndRemovesTheFile) {
 TEST_F(PaletteDesigner, DefaultPaletteOfTheWorkAreaIsLoaded) {
     std::vector<uint8_t> def(768, 5);
     WriteBytes(At("default.pal"), def);
-    const SessionResult r = Run(
-        "key Up\nkey Up\nkey Up\nkey Enter\n"          // Save a Palette
-        "type copy\nkey Enter\nkey Enter\n");
+    const SessionResult r =
+        Run("key Up\nkey Up\nkey Up\nkey Enter\n"  // Save a Palette
+            "type copy\nkey Enter\nkey Enter\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     EXPECT_EQ(ReadBytes(At("copy.pal")), def);
 }

@@ -20,7 +20,7 @@ namespace {
 using Rgb = std::array<uint8_t, 3>;
 
 // The screen layout of the editing screen.
-constexpr int kBarX = 33;          // colour i is column 33 + i
+constexpr int kBarX = 33;  // colour i is column 33 + i
 constexpr int kBarY = 30;
 constexpr int kSwatchX = 240, kSwatchY = 100;
 
@@ -34,9 +34,7 @@ uint32_t Shown(const Rgb& c) {
     return (eight(c[0]) << 16) | (eight(c[1]) << 8) | eight(c[2]);
 }
 
-uint8_t RedOf(uint32_t pixel) {
-    return static_cast<uint8_t>((pixel >> 16) >> 2);
-}
+uint8_t RedOf(uint32_t pixel) { return static_cast<uint8_t>((pixel >> 16) >> 2); }
 
 const Rgb kFace{33, 33, 33}, kRed{43, 0, 0}, kBlack{0, 0, 0}, kGreen{8, 48, 24}, kLight{28, 28, 28};
 const Rgb kBrightRed{48, 0, 0};
@@ -46,9 +44,7 @@ const Rgb kBrightRed{48, 0, 0};
 const std::string kEnterEditor = "key Down\nkey Down\nkey Enter\nwait 1200\n";
 // Back in the menu after leaving the editor, Save is highlighted: save under
 // `name`, then Quit (highlighted after a save).
-std::string SaveAndQuit(const std::string& name) {
-    return "key Enter\ntype " + name + "\nkey Enter\nkey Enter\n";
-}
+std::string SaveAndQuit(const std::string& name) { return "key Enter\ntype " + name + "\nkey Enter\nkey Enter\n"; }
 
 struct PaletteEditorSession : ProgramSession {
     PaletteEditorSession() : ProgramSession("palette_designer") {}
@@ -68,9 +64,7 @@ bool CellHas(const Picture& p, int x, int y, uint32_t colour) {
 }
 
 // The cells of the colour box label (195, 160): text from (196, 161).
-bool LabelCellInked(const Picture& p, int cell) {
-    return CellHas(p, 196 + 8 * cell, 161, Shown(kBlack));
-}
+bool LabelCellInked(const Picture& p, int cell) { return CellHas(p, 196 + 8 * cell, 161, Shown(kBlack)); }
 
 bool SameRegion(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
@@ -90,7 +84,7 @@ TEST_F(PaletteEditorSession, ScreenShowsTheBarEntryOneAndTheWidgets) {
     for (int i : {0, 1, 10, 100, 200, 255}) EXPECT_EQ(p.Pixel(kBarX + i, kBarY), Shown(EntryOf(start, i))) << i;
     EXPECT_EQ(p.Pixel(kBarX + 7, 26), Shown(EntryOf(start, 7)));
     EXPECT_EQ(p.Pixel(kBarX + 7, 36), Shown(EntryOf(start, 7)));
-    EXPECT_EQ(p.Pixel(kBarX + 7, 37), Shown(kFace));            // the well's bottom margin
+    EXPECT_EQ(p.Pixel(kBarX + 7, 37), Shown(kFace));  // the well's bottom margin
     EXPECT_EQ(p.Pixel(kSwatchX, kSwatchY), Shown(EntryOf(start, 1)));
     EXPECT_EQ(p.Pixel(195, 60), Shown(EntryOf(start, 1)));
     EXPECT_EQ(p.Pixel(291, 156), Shown(EntryOf(start, 1)));
@@ -104,27 +98,29 @@ TEST_F(PaletteEditorSession, ScreenShowsTheBarEntryOneAndTheWidgets) {
     // HELP! and MENU: grey corners, red faces, dark red rims, black letters.
     EXPECT_EQ(p.Pixel(29, 59), Shown(kFace));
     EXPECT_EQ(p.Pixel(33, 64), Shown(kRed));
-    EXPECT_EQ(p.Pixel(37, 62), Shown(kBlack));                   // H's first stroke
+    EXPECT_EQ(p.Pixel(37, 62), Shown(kBlack));  // H's first stroke
     EXPECT_EQ(p.Pixel(33, 71 + 10), Shown({28, 0, 0}));
-    EXPECT_EQ(p.Pixel(37, 74), Shown(kBlack));                   // M's first stroke
+    EXPECT_EQ(p.Pixel(37, 74), Shown(kBlack));  // M's first stroke
     // Value panel: red, green and blue of entry 1 beside their labels;
     // rocker keys raised with black signs.
     EXPECT_EQ(p.Pixel(40, 108), Shown(kGreen));
-    EXPECT_TRUE(CellHas(p, 87, 107, Shown(kBlack)));             // "%2d" of red 1
+    EXPECT_TRUE(CellHas(p, 87, 107, Shown(kBlack)));  // "%2d" of red 1
     EXPECT_FALSE(CellHas(p, 79, 107, Shown(kBlack)));
-    EXPECT_EQ(p.Pixel(121, 109), Shown(kBlack));                 // plus sign of red
-    EXPECT_EQ(p.Pixel(105, 109), Shown(kBlack));                 // minus sign of red
-    EXPECT_EQ(p.Pixel(113, 108), Shown(kLight));                 // separator
+    EXPECT_EQ(p.Pixel(121, 109), Shown(kBlack));  // plus sign of red
+    EXPECT_EQ(p.Pixel(105, 109), Shown(kBlack));  // minus sign of red
+    EXPECT_EQ(p.Pixel(113, 108), Shown(kLight));  // separator
     // The status well is empty (light border) until something is shown.
     EXPECT_EQ(p.Pixel(100, 164), Shown(kLight));
 }
 
 TEST_F(PaletteEditorSession, EntriesAreSelectedByClickAndByKeys) {
-    const SessionResult r = Run(kEnterEditor +
-                                "click " + std::to_string(kBarX + 100) + " 30\nscreenshot e100.png\n"
+    const SessionResult r = Run(kEnterEditor + "click " + std::to_string(kBarX + 100) +
+                                " 30\nscreenshot e100.png\n"
                                 "key Right\nscreenshot e101.png\n"
                                 "key -\nkey -\nscreenshot e99.png\n"
-                                "click " + std::to_string(kBarX + 255) + " 33\nscreenshot e255.png\n"
+                                "click " +
+                                std::to_string(kBarX + 255) +
+                                " 33\nscreenshot e255.png\n"
                                 "key +\nscreenshot e0.png\n"
                                 "key Left\nscreenshot back255.png\n"
                                 "key =\nkey =\nscreenshot e1.png\n"
@@ -153,7 +149,8 @@ TEST_F(PaletteEditorSession, PlusKeyHeldStepsAtOnceThenAfterSixteenTicksThenEver
     const SessionResult r = Run(script);
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     std::vector<int> red;
-    for (int k = 0; k < kShots; ++k) red.push_back(RedOf(Shot("hold" + std::to_string(k) + ".png").Pixel(kSwatchX, kSwatchY)));
+    for (int k = 0; k < kShots; ++k)
+        red.push_back(RedOf(Shot("hold" + std::to_string(k) + ".png").Pixel(kSwatchX, kSwatchY)));
     EXPECT_EQ(red[0], 63);
     int first = 0;
     while (first < kShots && red[first] == 63) ++first;
@@ -191,7 +188,8 @@ TEST_F(PaletteEditorSession, PlusKeyHeldStepsAtOnceThenAfterSixteenTicksThenEver
 
 TEST_F(PaletteEditorSession, MinusKeyStepsDownAndWrapsBelowZero) {
     // Green of entry 1 is 0: a click on its minus key gives 63.
-    const SessionResult r = Run(kEnterEditor + "click 100 121\nwait 100\nclick 100 121\nkey Esc\n" + SaveAndQuit("minus"));
+    const SessionResult r =
+        Run(kEnterEditor + "click 100 121\nwait 100\nclick 100 121\nkey Esc\n" + SaveAndQuit("minus"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = Saved("minus");
     ASSERT_EQ(saved.size(), 768u);
@@ -200,11 +198,12 @@ TEST_F(PaletteEditorSession, MinusKeyStepsDownAndWrapsBelowZero) {
 
 TEST_F(PaletteEditorSession, TypedValuesWithEnterAndEscapeAndOutOfRange) {
     const SessionResult r = Run(kEnterEditor +
-                                "click 50 110\ntype 7\nscreenshot typing.png\nkey Enter\n"   // red := 7
-                                "click 50 121\ntype 7\nkey Esc\n"                             // green := 7
-                                "click 50 132\ntype 64\nkey Enter\n"                          // blue unchanged
-                                "click 50 132\nkey Enter\n"                                   // nothing typed
-                                "wait 100\nscreenshot typed.png\nkey Esc\n" + SaveAndQuit("typed"));
+                                "click 50 110\ntype 7\nscreenshot typing.png\nkey Enter\n"  // red := 7
+                                "click 50 121\ntype 7\nkey Esc\n"                           // green := 7
+                                "click 50 132\ntype 64\nkey Enter\n"                        // blue unchanged
+                                "click 50 132\nkey Enter\n"                                 // nothing typed
+                                "wait 100\nscreenshot typed.png\nkey Esc\n" +
+                                SaveAndQuit("typed"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = Saved("typed");
     ASSERT_EQ(saved.size(), 768u);
@@ -219,7 +218,7 @@ TEST_F(PaletteEditorSession, TypedValuesWithEnterAndEscapeAndOutOfRange) {
     EXPECT_EQ(typing.Pixel(30, 160), Shown(kGreen));
     EXPECT_EQ(typing.Pixel(182, 168), Shown(kGreen));
     EXPECT_TRUE(CellHas(typing, 31, 161, Shown(kBlack)));
-    EXPECT_TRUE(CellHas(typing, 167, 161, Shown(kBlack)));       // the typed 7
+    EXPECT_TRUE(CellHas(typing, 167, 161, Shown(kBlack)));  // the typed 7
     EXPECT_EQ(Shot("typed.png").Pixel(kSwatchX, kSwatchY), Shown({7, 7, start[5]}));
 }
 
@@ -233,7 +232,8 @@ TEST_F(PaletteEditorSession, DragInMoveModeShiftsTheEntriesBetween) {
     const std::string from = std::to_string(kBarX + 10), to = std::to_string(kBarX + 20);
     const SessionResult r = Run(kEnterEditor + "move " + from + " 30\npress right\nmove " + to +
                                 " 31\nwait 100\nscreenshot dragging.png\nrelease\nwait 100\n"
-                                "screenshot dropped.png\nkey Esc\n" + SaveAndQuit("moved"));
+                                "screenshot dropped.png\nkey Esc\n" +
+                                SaveAndQuit("moved"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const std::vector<uint8_t> saved = Saved("moved");
     ASSERT_EQ(saved.size(), 768u);
@@ -282,7 +282,8 @@ TEST_F(PaletteEditorSession, DragInCopyModeChangesOnlyTheTarget) {
 
 TEST_F(PaletteEditorSession, MoveAndCopyLabelsDiffer) {
     const std::string from = std::to_string(kBarX + 10);
-    const SessionResult r = Run(kEnterEditor + "move " + from + " 30\npress right\nwait 100\nscreenshot m.png\n"
+    const SessionResult r = Run(kEnterEditor + "move " + from +
+                                " 30\npress right\nwait 100\nscreenshot m.png\n"
                                 "key c\nwait 100\nscreenshot c.png\nrelease\nkey Esc\nkey Esc\nkey y\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture m = Shot("m.png"), c = Shot("c.png");
@@ -291,7 +292,8 @@ TEST_F(PaletteEditorSession, MoveAndCopyLabelsDiffer) {
 }
 
 TEST_F(PaletteEditorSession, HelpButtonShowsTheHelpScreenAndComesBack) {
-    const SessionResult r = Run(kEnterEditor + "click 40 64\nwait 100\ntextdump help.txt\nkey Space\nwait 1200\n"
+    const SessionResult r = Run(kEnterEditor +
+                                "click 40 64\nwait 100\ntextdump help.txt\nkey Space\nwait 1200\n"
                                 "screenshot back.png\nkey Esc\ntextdump menu.txt\nkey Esc\n");
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const TextDump help = ReadTextDump(area + "/help.txt");
@@ -309,7 +311,8 @@ TEST_F(PaletteEditorSession, HelpButtonShowsTheHelpScreenAndComesBack) {
 }
 
 TEST_F(PaletteEditorSession, MenuButtonAndEscReturnToTheMenuAndQuitAsksAfterAChange) {
-    const SessionResult r = Run(kEnterEditor + "click 40 76\nwait 100\ntextdump menu1.txt\n"
+    const SessionResult r = Run(kEnterEditor +
+                                "click 40 76\nwait 100\ntextdump menu1.txt\n"
                                 "key Up\nkey Enter\nwait 1200\nclick 50 110\ntype 5\nkey Enter\nkey Esc\n"
                                 "textdump menu2.txt\nkey Esc\ntextdump ask.txt\nkey n\ntextdump after.txt\n"
                                 "key Esc\nkey y\n");
@@ -329,11 +332,12 @@ TEST_F(PaletteEditorSession, ChangingTheDeskGreyRedrawsTheScreenInNewColours) {
     const std::string grey = std::to_string(kBarX + 246);
     const SessionResult r = Run(kEnterEditor + "wait 100\nscreenshot before.png\nclick " + grey +
                                 " 30\nclick 50 110\ntype 50\nkey Enter\nwait 100\nscreenshot after.png\n"
-                                "key Esc\n" + SaveAndQuit("desk"));
+                                "key Esc\n" +
+                                SaveAndQuit("desk"));
     ASSERT_EQ(r.exitCode, 11) << r.stderrText;
     const Picture before = Shot("before.png"), after = Shot("after.png");
     const uint32_t reddish = Shown({50, 33, 33});
-    EXPECT_EQ(before.Pixel(40, 70), Shown(kFace));                // button panel face between the buttons
+    EXPECT_EQ(before.Pixel(40, 70), Shown(kFace));  // button panel face between the buttons
     EXPECT_NE(after.Pixel(40, 70), reddish);
     EXPECT_NE(after.Pixel(40, 70), Shown(kFace));
     // All of the desk moved to the new grey: panel, well margins, corners.

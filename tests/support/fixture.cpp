@@ -44,8 +44,8 @@ void ResetInputObjects() {
     Timer.lastTickSeen = 0;
     Timer.AddCallback(CursorClass::RedrawCallback, &Pointer);
 
-    Surface = ScreenSurface{nullptr, 0, 0, 0, LinearPutPixel, LinearGetPixel, LinearFillRow, LinearWriteRow,
-                            LinearReadRow};
+    Surface =
+        ScreenSurface{nullptr, 0, 0, 0, LinearPutPixel, LinearGetPixel, LinearFillRow, LinearWriteRow, LinearReadRow};
     std::free(*Pointer.saveUnder);
     *Pointer.saveUnder = nullptr;
     Pointer.saveUnderSize = 0;

@@ -129,8 +129,10 @@ SessionResult RunSession(const std::string& program, const std::string& workArea
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    else if (status != -1 && WIFSIGNALED(status)) result.exitCode = 128 + WTERMSIG(status);
+    if (status != -1 && WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (status != -1 && WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
     result.stdoutText = Slurp(outPath);
     result.stderrText = Slurp(errPath);
     return result;
@@ -144,9 +146,16 @@ std::u32string DecodeUtf8(const std::string& s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         char32_t cp = c;
-        if (c >= 0xF0) { extra = 3; cp = c & 0x07; }
-        else if (c >= 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xC0) { extra = 1; cp = c & 0x1F; }
+        if (c >= 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else if (c >= 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        }
         ++i;
         for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         out.push_back(cp);
@@ -155,7 +164,8 @@ std::u32string DecodeUtf8(const std::string& s) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) out.push_back(static_cast<char>(cp));
+    if (cp < 0x80)
+        out.push_back(static_cast<char>(cp));
     else if (cp < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
@@ -184,7 +194,8 @@ TextDump ReadTextDump(const std::string& path) {
     std::getline(in, line);  // the empty separator line
     for (int y = 0; y < 25 && std::getline(in, line); ++y) {
         std::vector<uint8_t> attrs;
-        for (size_t i = 0; i + 1 < line.size(); i += 2) attrs.push_back(static_cast<uint8_t>(std::stoul(line.substr(i, 2), nullptr, 16)));
+        for (size_t i = 0; i + 1 < line.size(); i += 2)
+            attrs.push_back(static_cast<uint8_t>(std::stoul(line.substr(i, 2), nullptr, 16)));
         dump.attributes.push_back(attrs);
     }
     if (dump.rows.size() != 25 || dump.attributes.size() != 25) throw std::runtime_error("short text dump " + path);

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct SessionResult {
-    int exitCode = -1;       // -1 when it did not end by itself in time
+    int exitCode = -1;  // -1 when it did not end by itself in time
     std::string stdoutText;
     std::string stderrText;
 };
@@ -32,7 +32,7 @@ SessionResult RunSession(const std::string& program, const std::string& workArea
 
 // A `textdump` file: 25 rows of text (UTF-8) and 25 rows of attributes.
 struct TextDump {
-    std::vector<std::u32string> rows;      // 80 code points each
+    std::vector<std::u32string> rows;  // 80 code points each
     std::vector<std::vector<uint8_t>> attributes;
     // Text of row y from column x, n cells, as UTF-8.
     std::string Text(int x, int y, int n) const;

@@ -72,9 +72,9 @@ XServer::XServer(bool windowManager) {
     if (pipe(ready) != 0) return;
     // Xvfb picks a free display number and writes it to the pipe when it
     // accepts clients.
-    server_ = Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp"},
-                    "", "", "", {}, ready[1]);
+    server_ =
+        Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "",
+              "", "", {}, ready[1]);
     close(ready[1]);
     std::string number;
     pollfd p{ready[0], POLLIN, 0};

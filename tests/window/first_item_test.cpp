@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr uint32_t kTitleRed = 0xAA0000;   // background of the title line (attribute 4Fh)
+constexpr uint32_t kTitleRed = 0xAA0000;  // background of the title line (attribute 4Fh)
 
 struct Start {
     const char* program;
-    int menuColumn;     // a column inside the menu's items
-    int items;          // rows of the main menu, from row 8
+    int menuColumn;  // a column inside the menu's items
+    int items;       // rows of the main menu, from row 8
     const char* pointer;
-    int x, y;           // where the host pointer rests, in screen pixels
+    int x, y;  // where the host pointer rests, in screen pixels
 };
 
 // The window opens centred on the 1280 x 1024 screen at 960 x 720: the

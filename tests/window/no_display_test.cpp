@@ -1,7 +1,7 @@
 // A program started where no window can be opened says so and ends at once
 // with a non-zero code, instead of running on unseen.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +28,10 @@ Ended RunWithDisplay(const std::string& program, const std::string& display) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("VORTALE_SCRIPT");
         unsetenv("SDL_VIDEODRIVER");

@@ -115,8 +115,8 @@ TEST_F(BehaviourEditor, CounterSelectStepsSkipTwoAndFourAndWrap) {
         uint8_t expected;
     };
     const Case cases[] = {
-        {1, "key Right\n", 3},  {3, "key Right\n", 5}, {5, "key Left\n", 3},
-        {1, "key Left\n", 24},  {17, "key Up\n", 1},   {1, "key Right\nkey Right\nkey Left\n", 3},
+        {1, "key Right\n", 3}, {3, "key Right\n", 5}, {5, "key Left\n", 3},
+        {1, "key Left\n", 24}, {17, "key Up\n", 1},   {1, "key Right\nkey Right\nkey Left\n", 3},
     };
     for (const Case& c : cases) {
         A(7).counter_select = c.start;
@@ -235,7 +235,8 @@ TEST_F(BehaviourEditor, InACharacterSetOnlyTheChangePanelReacts) {
 
 TEST_F(BehaviourEditor, AMonsterSetShowsTheTouchPanelButNoMonsterOrInventory) {
     UseKind(kMonsterBlocks);
-    Edit(7, std::string(kOverScore) + "key Right\nclick 60 59\n" + kOverCreateEvery + "key Up\nclick 50 150\nkey Esc\n");
+    Edit(7,
+         std::string(kOverScore) + "key Right\nclick 60 59\n" + kOverCreateEvery + "key Up\nclick 50 150\nkey Esc\n");
     EXPECT_EQ(A(7).score_change, 1);
     EXPECT_EQ(A(7).edge_mask, 14);
     EXPECT_EQ(A(7).create_every, 1);

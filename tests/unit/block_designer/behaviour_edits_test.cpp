@@ -18,10 +18,10 @@ struct StepCase {
 
 TEST(CounterSelectSteps, SkipTwoAndFourAndWrapBetweenOneAndTwentyFour) {
     const StepCase cases[] = {
-        {1, 1, 3},      {3, 1, 5},      {5, -1, 3},    {3, -1, 1},    {1, -1, 24},  {24, 1, 1},
-        {1, 100, 1},    {17, 100, 1},   {24, 100, 1},  {1, -100, 1},  {24, -100, 1}, {6, -1, 5},
-        {19, 1, 20},    {0, 1, 1},      {0, -1, 1},    {2, 1, 3},     {99, 1, 1},    {99, -100, 1},
-        {158, 100, 3},  {104, -100, 3}, {255, 1, 24},  {3, -100, 1},
+        {1, 1, 3},     {3, 1, 5},      {5, -1, 3},   {3, -1, 1},   {1, -1, 24},   {24, 1, 1},
+        {1, 100, 1},   {17, 100, 1},   {24, 100, 1}, {1, -100, 1}, {24, -100, 1}, {6, -1, 5},
+        {19, 1, 20},   {0, 1, 1},      {0, -1, 1},   {2, 1, 3},    {99, 1, 1},    {99, -100, 1},
+        {158, 100, 3}, {104, -100, 3}, {255, 1, 24}, {3, -100, 1},
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(StepCounterSelect(static_cast<uint8_t>(c.value), static_cast<int16_t>(c.step)), c.expected)
@@ -40,8 +40,8 @@ TEST(CounterSelectSteps, NeverProduceAValueOutsideItsRange) {
 
 TEST(TouchChangeSteps, WrapByNineteenThousandNineHundredNinetyEight) {
     const StepCase cases[] = {
-        {9950, 100, -9948}, {-9999, -1, 9998}, {9999, 1, -9998}, {0, -100, -100},
-        {-9950, -100, 9948}, {9998, 1, 9999},  {30000, 1, 10003}, {32767, 1, -12770},
+        {9950, 100, -9948},  {-9999, -1, 9998}, {9999, 1, -9998},  {0, -100, -100},
+        {-9950, -100, 9948}, {9998, 1, 9999},   {30000, 1, 10003}, {32767, 1, -12770},
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(StepTouchChange(static_cast<int16_t>(c.value), static_cast<int16_t>(c.step)), c.expected)
@@ -50,7 +50,7 @@ TEST(TouchChangeSteps, WrapByNineteenThousandNineHundredNinetyEight) {
 }
 
 TEST(ChangeAfterSteps, WrapBetweenZeroAndNineThousandNineHundredNinetyNine) {
-    const StepCase cases[] = {{0, -1, 9999}, {9999, 1, 0}, {9950, 100, 0}, {50, -100, 9999},
+    const StepCase cases[] = {{0, -1, 9999}, {9999, 1, 0},    {9950, 100, 0}, {50, -100, 9999},
                               {5, 100, 105}, {-300, 1, 9999}, {20000, -1, 0}, {32767, 1, 9999}};
     for (const StepCase& c : cases) {
         EXPECT_EQ(StepChangeAfter(static_cast<int16_t>(c.value), static_cast<int16_t>(c.step)), c.expected)
@@ -68,8 +68,8 @@ TEST(CreateEverySteps, WrapBetweenOneAndNineThousandNineHundredNinetyNine) {
 
 TEST(CreateMonsterSteps, CountHundredsAsTensAndPassThroughNone) {
     const StepCase cases[] = {
-        {64, 1, 0},   {3, -100, 64}, {0, -1, 64},  {64, -1, 63}, {64, -100, 54}, {60, 100, 0},
-        {63, 1, 64},  {10, -100, 0}, {54, 100, 64}, {70, 1, 0},  {70, -1, 0},    {200, -100, 0},
+        {64, 1, 0},  {3, -100, 64}, {0, -1, 64},   {64, -1, 63}, {64, -100, 54}, {60, 100, 0},
+        {63, 1, 64}, {10, -100, 0}, {54, 100, 64}, {70, 1, 0},   {70, -1, 0},    {200, -100, 0},
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(StepCreateMonster(static_cast<uint8_t>(c.value), static_cast<int16_t>(c.step)), c.expected)
@@ -96,9 +96,9 @@ TEST(InventoryObjectSteps, AnyStepTogglesBetweenZeroAndOne) {
 
 TEST(CounterLabels, NameLivesMoneyRepetitionAndSpecialCounters) {
     const std::pair<int, std::string> cases[] = {
-        {1, "Character Lives"},     {3, "Character Money"},     {5, "Repetition Cnt 1"},
-        {19, "Repetition Cnt 15"},  {20, "Special Counter 1"},  {24, "Special Counter 5"},
-        {0, "Repetition Cnt -4"},   {2, "Repetition Cnt -2"},   {99, "Repetition Cnt 95"},
+        {1, "Character Lives"},    {3, "Character Money"},    {5, "Repetition Cnt 1"},
+        {19, "Repetition Cnt 15"}, {20, "Special Counter 1"}, {24, "Special Counter 5"},
+        {0, "Repetition Cnt -4"},  {2, "Repetition Cnt -2"},  {99, "Repetition Cnt 95"},
     };
     char text[32];
     for (const auto& [value, label] : cases) {
@@ -162,7 +162,7 @@ TEST_F(AttributeCopy, AReferenceToAnotherBlockIsKept) {
     records[7].attributes.change_to = 9;
     records[7].attributes.touch_change_to = 7;
     CopyBlockAttributes(set, 7, 9);
-    EXPECT_EQ(records[9].attributes.change_to, 9);   // names 9 itself now: none
+    EXPECT_EQ(records[9].attributes.change_to, 9);  // names 9 itself now: none
     EXPECT_EQ(records[9].attributes.touch_change_to, 9);
     records[7].attributes.change_to = 30;
     CopyBlockAttributes(set, 7, 11);

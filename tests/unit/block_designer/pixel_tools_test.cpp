@@ -19,12 +19,8 @@ using Pixel = std::pair<int, int>;
 std::vector<Pixel> g_shown;      // pixels reported to the views, in order
 std::vector<int> g_blocksShown;  // whole blocks reported to the views
 
-void RecordPixel(int16_t, int16_t x, int16_t y) {
-    g_shown.emplace_back(x, y);
-}
-void RecordBlock(int16_t block) {
-    g_blocksShown.push_back(block);
-}
+void RecordPixel(int16_t, int16_t x, int16_t y) { g_shown.emplace_back(x, y); }
+void RecordBlock(int16_t block) { g_blocksShown.push_back(block); }
 
 class PixelToolsTest : public ::testing::Test {
 protected:
@@ -71,9 +67,9 @@ protected:
 };
 
 TEST(NearestSquareRoot, GivesTheRootWhoseSquareLiesNearest) {
-    const std::pair<int16_t, int16_t> cases[] = {{0, 0},  {1, 1},  {2, 1},  {3, 2},   {4, 2},    {5, 2},     {7, 3},
-                                                 {8, 3},  {9, 3},  {12, 3}, {13, 4},  {-13, 4},  {400, 20},  {722, 27},
-                                                 {32767, 181}, {-32768, 181}};
+    const std::pair<int16_t, int16_t> cases[] = {{0, 0},    {1, 1},    {2, 1},       {3, 2},       {4, 2},  {5, 2},
+                                                 {7, 3},    {8, 3},    {9, 3},       {12, 3},      {13, 4}, {-13, 4},
+                                                 {400, 20}, {722, 27}, {32767, 181}, {-32768, 181}};
     for (const auto& [value, root] : cases) EXPECT_EQ(NearestSquareRoot(value), root) << value;
 }
 
@@ -105,8 +101,8 @@ TEST_F(PixelToolsTest, TheRubberBandTakesBackEachShapeBeforeTheNext) {
     MoveShape(4, 17);
     // Only the second line is left; the first one's pixels are as they were.
     std::vector<uint8_t> expected = before;
-    const std::vector<Pixel> second = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {3, 10},
-                                       {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, 15}, {3, 16}, {4, 17}};
+    const std::vector<Pixel> second = {{2, 2},  {2, 3},  {2, 4},  {2, 5},  {2, 6},  {2, 7},  {2, 8},  {2, 9},
+                                       {3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, 15}, {3, 16}, {4, 17}};
     for (const auto& [x, y] : second) expected[y * 20 + x] = 9;
     EXPECT_EQ(Pixels(7), expected);
     MoveShape(2, 2);
@@ -122,8 +118,8 @@ TEST_F(PixelToolsTest, AThinRectangleOutlineLeavesOutItsFarEnd) {
 
 TEST_F(PixelToolsTest, ARectangleOutlineGoesTopRightBottomLeft) {
     Shape(kToolRectangle, 4, 3, 1, 1);  // corners given in any order
-    EXPECT_EQ(g_shown, (std::vector<Pixel>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {3, 3}, {2, 3}, {1, 3},
-                                          {1, 2}}));
+    EXPECT_EQ(g_shown,
+              (std::vector<Pixel>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {3, 3}, {2, 3}, {1, 3}, {1, 2}}));
 }
 
 TEST_F(PixelToolsTest, AFilledRectangleCoversItsCornersAndTakesBackFromTheScratchRecord) {
@@ -143,8 +139,22 @@ TEST_F(PixelToolsTest, AFilledRectangleCoversItsCornersAndTakesBackFromTheScratc
 
 TEST_F(PixelToolsTest, ACircleOfRadiusThreeSetsSixteenPixels) {
     Shape(kToolCircle, 10, 10, 13, 10);
-    EXPECT_EQ(Painted(), (std::set<Pixel>{{13, 10}, {7, 10}, {10, 13}, {10, 7}, {13, 11}, {13, 9}, {7, 11}, {7, 9},
-                                          {11, 13}, {11, 7}, {9, 13}, {9, 7}, {12, 12}, {12, 8}, {8, 12}, {8, 8}}));
+    EXPECT_EQ(Painted(), (std::set<Pixel>{{13, 10},
+                                          {7, 10},
+                                          {10, 13},
+                                          {10, 7},
+                                          {13, 11},
+                                          {13, 9},
+                                          {7, 11},
+                                          {7, 9},
+                                          {11, 13},
+                                          {11, 7},
+                                          {9, 13},
+                                          {9, 7},
+                                          {12, 12},
+                                          {12, 8},
+                                          {8, 12},
+                                          {8, 8}}));
 }
 
 TEST_F(PixelToolsTest, AFilledCircleOfRadiusSquaredFive) {
@@ -226,7 +236,7 @@ TEST_F(PixelToolsTest, FloodFillStopsAtOtherColoursAndChangesNothingInItsOwnColo
 TEST_F(PixelToolsTest, TransformsMoveThePixels) {
     At(7, 19, 0) = 1;  // top right
     At(7, 0, 5) = 2;   // left edge, row 5
-    RotateBlock(7);     // a quarter turn anticlockwise
+    RotateBlock(7);    // a quarter turn anticlockwise
     EXPECT_EQ(At(7, 0, 0), 1);
     EXPECT_EQ(At(7, 5, 19), 2);
     MirrorBlock(7);

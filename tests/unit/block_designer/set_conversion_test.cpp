@@ -31,7 +31,7 @@ TEST(ConversionTable, TheSamePaletteKeepsEveryColourThatOccursOnce) {
         if (i == 20) continue;
         EXPECT_EQ(table[i], i) << i;
     }
-    EXPECT_EQ(table[20], 10);   // the lower of two equal entries wins
+    EXPECT_EQ(table[20], 10);  // the lower of two equal entries wins
 }
 
 TEST(ConversionTable, ColourTwoHundredFiftyFiveNeverChanges) {
@@ -40,7 +40,7 @@ TEST(ConversionTable, ColourTwoHundredFiftyFiveNeverChanges) {
     uint8_t table[256];
     BuildConversionTable(oldPalette.data(), newPalette.data(), table);
     EXPECT_EQ(table[255], 255);
-    for (int i = 0; i < 255; ++i) EXPECT_EQ(table[i], 0) << i;   // all black maps to the first black
+    for (int i = 0; i < 255; ++i) EXPECT_EQ(table[i], 0) << i;  // all black maps to the first black
 }
 
 TEST(ConversionTable, MapsToTheNearestColourOfTheNewPalette) {

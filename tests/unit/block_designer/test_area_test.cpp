@@ -82,7 +82,7 @@ TEST_F(AnimationTest, ReferencesOutsideTheSetCountAsNone) {
     Change(0, 200, 2);
     Change(1, 120, 2);
     Change(2, 150, 2);
-    Change(3, 99, 2);   // the last block of the set, which leads out of it
+    Change(3, 99, 2);  // the last block of the set, which leads out of it
     Change(99, 250, 1);
     for (int c = 0; c < 4; ++c) TestArea.cells[c] = static_cast<uint8_t>(c);
     ResetAnimation(set, 0);

@@ -118,9 +118,9 @@ TEST(DrawBlockRowTest, TheMapChoosesTheBlockAndNumbersOutsideTheSetShowEmpty) {
 }
 
 TEST(ScrollStepTest, StepsRoundUpToADivisorOfTwenty) {
-    const int16_t cases[][2] = {{1, 1},   {2, 2},   {3, 4},    {4, 4},   {5, 5},    {6, 10},  {9, 10},
-                                {10, 10}, {11, 20}, {19, 20},  {20, 20}, {-3, -4},  {-4, -4}, {-7, -10},
-                                {-2, -2}, {-11, -20}, {-20, -20}};
+    const int16_t cases[][2] = {{1, 1},   {2, 2},    {3, 4},   {4, 4},     {5, 5},    {6, 10},
+                                {9, 10},  {10, 10},  {11, 20}, {19, 20},   {20, 20},  {-3, -4},
+                                {-4, -4}, {-7, -10}, {-2, -2}, {-11, -20}, {-20, -20}};
     for (const auto& c : cases) EXPECT_EQ(RoundScrollStep(c[0]), c[1]) << c[0];
 }
 
@@ -181,7 +181,8 @@ TEST(ScrollBlockRowTest, AClickMovesExactlyOneCellEitherWay) {
     ScrollBlockRow(t.set, -4, 20, 175, 14, 50, first, IdentityBlockIndex);
     EXPECT_EQ(first, 1);
     ExpectWholeCells(1, 50);
-    do GetPointerState(&x, &y, &b); while (b == 0);
+    do GetPointerState(&x, &y, &b);
+    while (b == 0);
     ScrollBlockRow(t.set, 4, 20, 175, 14, 50, first, IdentityBlockIndex);
     EXPECT_EQ(first, 0);
     ExpectWholeCells(0, 50);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "workarea/config.h"
 #include "tests/support/screen_probe.h"
+#include "workarea/config.h"
 
 namespace {
 
@@ -30,7 +30,10 @@ struct TestSet {
 // Keeps the work area as it was before each test.
 class BlockFiles : public ::testing::Test {
 protected:
-    void SetUp() override { std::memcpy(savedWorkDir_, WorkDir, sizeof WorkDir); WorkDir[0] = '\0'; }
+    void SetUp() override {
+        std::memcpy(savedWorkDir_, WorkDir, sizeof WorkDir);
+        WorkDir[0] = '\0';
+    }
     void TearDown() override { std::memcpy(WorkDir, savedWorkDir_, sizeof WorkDir); }
 
 private:
@@ -42,8 +45,11 @@ TEST_F(BlockFiles, TheChooserOffersTheThreeKindsAndMenu) {
         const char* keys;
         BlockKind kind;
     };
-    const Case cases[] = {{"key Enter\n", 1}, {"key Down\nkey Enter\n", 2}, {"key Up\nkey Up\nkey Enter\n", 3},
-                          {"key Up\nkey Enter\n", 0}, {"key Esc\n", 0}};
+    const Case cases[] = {{"key Enter\n", 1},
+                          {"key Down\nkey Enter\n", 2},
+                          {"key Up\nkey Up\nkey Enter\n", 3},
+                          {"key Up\nkey Enter\n", 0},
+                          {"key Esc\n", 0}};
     for (const Case& c : cases) {
         probe::KeyboardSession(c.keys);
         const std::vector<uint8_t> before = probe::Snapshot();
@@ -86,9 +92,9 @@ TEST_F(BlockFiles, NothingLoadedLeavesTheSetAsItWas) {
     probe::TempFolder folder("nosets");
     folder.Folder("dir.bbl");
     const char* scripts[] = {
-        "key Esc\n",                                   // selector left
-        "type NOSETS\\dir.bbl\nkey Enter\nkey e\n",   // a directory is no file: "(E)xit"
-        "type NOSETS\\\nkey Enter\n",                  // the bare directory accepted
+        "key Esc\n",                                 // selector left
+        "type NOSETS\\dir.bbl\nkey Enter\nkey e\n",  // a directory is no file: "(E)xit"
+        "type NOSETS\\\nkey Enter\n",                // the bare directory accepted
     };
     for (const char* script : scripts) {
         probe::KeyboardSession(script);
@@ -109,8 +115,8 @@ TEST_F(BlockFiles, SavingWritesTheKindsRecordsAndOffersTheSameNameAgain) {
     probe::TempFolder folder("svsets");
     std::strcpy(WorkDir, "SVSETS\\");
     probe::KeyboardSession(
-        "key Backspace\ntype \\mon\nkey Enter\n"   // first save: the work area is offered
-        "key Enter\n");                             // second: its own name, no warning
+        "key Backspace\ntype \\mon\nkey Enter\n"  // first save: the work area is offered
+        "key Enter\n");                           // second: its own name, no warning
     TestSet t;
     for (int b = 0; b < 100; ++b) NewBlockRecord(t.records[b], static_cast<int16_t>(b));
     EXPECT_EQ(SaveBlockSet(kMonsterBlocks, t.set), 1);
@@ -131,9 +137,9 @@ TEST_F(BlockFiles, AFailedSaveSaysSoAndKeepsTheOldFile) {
     std::strcpy(WorkDir, "ROSETS\\");
     probe::KeyboardSession(
         "key Backspace\ntype \\old\nkey Enter\n"
-        "key c\n"             // replace the existing file
+        "key c\n"  // replace the existing file
         "textdump fail.txt\n"
-        "key a\n");           // abort the save
+        "key a\n");  // abort the save
     TestSet t;
     EXPECT_EQ(SaveBlockSet(kBackgroundBlocks, t.set), 0);
     EXPECT_EQ(folder.Read("old.bbl"), "keep");

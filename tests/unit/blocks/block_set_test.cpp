@@ -144,7 +144,7 @@ TEST(ReadBlockRecordsTest, FilesOfAnySizeFillOnlyWhatTheyHold) {
         BlockKind kind;
         int count;
     };
-    const Case cases[] = {{0, 1, 150},     {1, 1, 150},     {419, 2, 100}, {63001, 1, 150},
+    const Case cases[] = {{0, 1, 150},    {1, 1, 150},     {419, 2, 100},  {63001, 1, 150},
                           {63001, 3, 50}, {42000, 2, 100}, {42001, 3, 50}, {70000, 2, 100}};
     for (const Case& c : cases) {
         Buffer b(kBlockBufferRecords, 0xEE);

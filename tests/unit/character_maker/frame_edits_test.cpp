@@ -191,13 +191,13 @@ TEST(FigureOnStage, HoldsForTheWholeFigureWithinTheStage) {
     EXPECT_FALSE(FigureOnStage({77, 115}));
     EXPECT_FALSE(FigureOnStage({46, 84}));
     EXPECT_FALSE(FigureOnStage({46, 146}));
-    EXPECT_TRUE(FigureOverStage({46, 146}));   // a drop below: stored, not placed
+    EXPECT_TRUE(FigureOverStage({46, 146}));  // a drop below: stored, not placed
     EXPECT_FALSE(FigureOverStage({46, 84}));
 }
 
 TEST(Navigation, ForwardFromTheTenthFrameGivesTenThenZero) {
-    const Frames full({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},
-                       {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    const Frames full(
+        {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
     EXPECT_EQ(FrameForward(full.seq, 9), 10);
     EXPECT_EQ(FrameForward(full.seq, 10), 0);
     EXPECT_EQ(FrameForward(full.seq, 3), 4);
@@ -229,8 +229,8 @@ TEST(CloseFrameGap, BackspaceOnFrameThreeOfFiveLeavesFourWithTheLaterOnesMovedDo
 }
 
 TEST(CloseFrameGap, OnTheLastSlotFreesIt) {
-    Frames full({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},
-                 {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 7}});
+    Frames full(
+        {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 7}});
     CloseFrameGap(full.seq, 9);
     EXPECT_EQ(FirstFreeFrame(full.seq), 9);
 }
@@ -244,7 +244,7 @@ TEST(PauseKeys, KeepTheirLimits) {
     EXPECT_EQ(PauseUp(254), 255);
     EXPECT_EQ(PauseDown(1), 1);
     EXPECT_EQ(PauseDown(2), 1);
-    EXPECT_EQ(PauseDown(0), 1);      // a pause of 0 from disk comes into range
+    EXPECT_EQ(PauseDown(0), 1);  // a pause of 0 from disk comes into range
     EXPECT_EQ(PauseUp(300), 255);
 }
 
@@ -260,8 +260,8 @@ TEST(NextPreviewFrame, PlaysTheFramesInUseAndStartsAgain) {
     EXPECT_EQ(NextPreviewFrame(three.seq, kPastLastFrame), 0);
     EXPECT_EQ(NextPreviewFrame(three.seq, 0), 1);
     EXPECT_EQ(NextPreviewFrame(three.seq, 2), 0);
-    const Frames full({{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},
-                       {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
+    const Frames full(
+        {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
     EXPECT_EQ(NextPreviewFrame(full.seq, 9), 0);
 }
 

@@ -20,12 +20,10 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
 const ScreenRect& At(FrameArea a) { return kFrameLayout[a]; }
 
 TEST(FrameLayout, ButtonsAnswerWithinTheirPicturesAndTheirPanel) {
-    const FrameArea pairs[][2] = {{kFrameMenuHit, kFrameMenuButton},
-                                  {kFrameHelpHit, kFrameHelpButton},
-                                  {kFrameShootHit, kFrameShootButton},
-                                  {kFrameStripHit, kFrameStrip},
-                                  {kFrameUpperTurnHit, kFrameUpperTurn},
-                                  {kFrameUpperLeftRightHit, kFrameUpperLeftRight}};
+    const FrameArea pairs[][2] = {
+        {kFrameMenuHit, kFrameMenuButton},     {kFrameHelpHit, kFrameHelpButton},
+        {kFrameShootHit, kFrameShootButton},   {kFrameStripHit, kFrameStrip},
+        {kFrameUpperTurnHit, kFrameUpperTurn}, {kFrameUpperLeftRightHit, kFrameUpperLeftRight}};
     for (const auto& pair : pairs) EXPECT_TRUE(Within(At(pair[0]), At(pair[1]))) << pair[0];
     for (FrameArea b : {kFrameMenuButton, kFrameHelpButton, kFrameShootButton}) {
         EXPECT_TRUE(Within(At(b), At(kFrameButtonPanel))) << b;
@@ -38,8 +36,8 @@ TEST(FrameLayout, ButtonsAnswerWithinTheirPicturesAndTheirPanel) {
 }
 
 TEST(FrameLayout, EveryPartThePointerAnswersInIsReachableAndApart) {
-    std::vector<ScreenRect> hits = {At(kFrameMenuHit),      At(kFrameHelpHit),       At(kFrameShootHit),
-                                    At(kFrameStripHit),     At(kFrameLeftArrowHit),  At(kFrameRightArrowHit)};
+    std::vector<ScreenRect> hits = {At(kFrameMenuHit),  At(kFrameHelpHit),      At(kFrameShootHit),
+                                    At(kFrameStripHit), At(kFrameLeftArrowHit), At(kFrameRightArrowHit)};
     for (int k = 0; k < 3; ++k) {
         const ScreenRect& key = At(static_cast<FrameArea>(kFrameUpperTurnHit + k));
         hits.push_back(key);

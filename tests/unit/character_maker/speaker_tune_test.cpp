@@ -51,7 +51,7 @@ TEST(SpeakerTune, ThirtySixStepsOfSevenMilliseconds) {
     EXPECT_NEAR(changes(start, start + 3704), 168, 2);
     for (size_t i = start + 3706; i < start + 7408; ++i) ASSERT_EQ(s[i], 0) << i;  // the silent steps
     EXPECT_NEAR(changes(start + 7410, start + 11112), 336, 2);
-    for (size_t i = start + 11114; i < s.size(); ++i) ASSERT_EQ(s[i], 0) << i;     // the speaker is off after
+    for (size_t i = start + 11114; i < s.size(); ++i) ASSERT_EQ(s[i], 0) << i;  // the speaker is off after
 }
 
 TEST(SpeakerTune, NoSoundPlaysNothingAndTakesNoTime) {

@@ -20,11 +20,11 @@ TEST(KeyText, EveryKindOfKeyWord) {
         uint16_t key;
         const char* text;
     } cases[] = {
-        {0x0000, "Undefined  "}, {0x1C0D, "'Enter'    "}, {0x0F09, "'Tab'      "}, {0x1E01, "Control-A  "},
-        {0x2C1A, "Control-Z  "}, {0x011B, "'\x1b'        "}, {0x1E41, "'A'        "}, {0x3920, "' '        "},
-        {0xFFFF, "'\xff'        "}, {0x4700, "Up-Left    "}, {0x4800, "Up Arrow   "}, {0x4900, "Up-Right   "},
-        {0x4B00, "Left Arrow "}, {0x4D00, "Right Arrow"}, {0x4F00, "Down-Left  "}, {0x5000, "Down Arrow "},
-        {0x5100, "Down-Right "}, {0x3B00, "15104      "}, {0x0F00, " 3840      "}, {0x8500, "34048      "},
+        {0x0000, "Undefined  "},    {0x1C0D, "'Enter'    "},    {0x0F09, "'Tab'      "}, {0x1E01, "Control-A  "},
+        {0x2C1A, "Control-Z  "},    {0x011B, "'\x1b'        "}, {0x1E41, "'A'        "}, {0x3920, "' '        "},
+        {0xFFFF, "'\xff'        "}, {0x4700, "Up-Left    "},    {0x4800, "Up Arrow   "}, {0x4900, "Up-Right   "},
+        {0x4B00, "Left Arrow "},    {0x4D00, "Right Arrow"},    {0x4F00, "Down-Left  "}, {0x5000, "Down Arrow "},
+        {0x5100, "Down-Right "},    {0x3B00, "15104      "},    {0x0F00, " 3840      "}, {0x8500, "34048      "},
         {0x0100, "  256      "},
     };
     for (const auto& c : cases) {
@@ -52,7 +52,8 @@ TEST(StartingValues, HitPointsTakeOneTo255) {
         const char* text;
         bool stored;
         int16_t word;
-    } cases[] = {{"0", false, 0}, {"256", false, 0}, {"", false, 0}, {"1", true, 1}, {"255", true, 255}, {"-1", false, 0}};
+    } cases[] = {{"0", false, 0}, {"256", false, 0},  {"", false, 0},
+                 {"1", true, 1},  {"255", true, 255}, {"-1", false, 0}};
     for (const auto& c : cases) {
         int16_t word = -7;
         EXPECT_EQ(HitPointsFromText(c.text, &word), c.stored) << c.text;
@@ -80,12 +81,10 @@ TEST(StartingValues, MoneyBlankZeroAndTheTopOfTheRange) {
         bool stored;
         int16_t word;
     } cases[] = {
-        {1, " ", true, 32767},    // the blank: a game without money
-        {1, "0", true, 1},        // 0 money
-        {5, "32765", true, 32766},
-        {5, "32766", true, 32767},
-        {2, "-1", true, 32767},
-        {0, "", false, 0},        // Esc or an empty text
+        {1, " ", true, 32767},  // the blank: a game without money
+        {1, "0", true, 1},      // 0 money
+        {5, "32765", true, 32766}, {5, "32766", true, 32767},
+        {2, "-1", true, 32767},    {0, "", false, 0},  // Esc or an empty text
     };
     for (const auto& c : cases) {
         int16_t word = -7;
@@ -120,8 +119,8 @@ TEST(RepetitionPrompt, ZeroNegativeTopAndBlank) {
         const char* text;
         bool stored;
         int16_t word;
-    } cases[] = {{1, "0", true, 0},          {2, "-3", true, 32767}, {5, "32767", true, 32767},
-                 {5, "32766", true, 32766},  {1, " ", true, 32767},  {0, "12", false, 0}};
+    } cases[] = {{1, "0", true, 0},         {2, "-3", true, 32767}, {5, "32767", true, 32767},
+                 {5, "32766", true, 32766}, {1, " ", true, 32767},  {0, "12", false, 0}};
     for (const auto& c : cases) {
         int16_t word = -7;
         EXPECT_EQ(RepetitionFromPrompt(c.result, c.text, &word), c.stored) << c.text;

@@ -140,12 +140,14 @@ TEST_P(CursorEdgeTest, DrawsOnlyOnScreenAndRestoresExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CursorEdgeTest,
-                         ::testing::Values(EdgeCase{"RightmostColumn", 319, 100},  // cut to column 319
-                                           EdgeCase{"PartlyBelowTheBottom", 0, 195},    // rows 5-13 below the screen
-                                           EdgeCase{"TopLeftCorner", 0, 0}, EdgeCase{"BottomRow", 315, 199}, EdgeCase{"OneLeftOfTheScreen", -1, 0},
-                                           EdgeCase{"AboveAndLeft", -3, -2}, EdgeCase{"FarLeft", -20, 100}, EdgeCase{"FarAbove", 100, -20},
+                         ::testing::Values(EdgeCase{"RightmostColumn", 319, 100},     // cut to column 319
+                                           EdgeCase{"PartlyBelowTheBottom", 0, 195},  // rows 5-13 below the screen
+                                           EdgeCase{"TopLeftCorner", 0, 0}, EdgeCase{"BottomRow", 315, 199},
+                                           EdgeCase{"OneLeftOfTheScreen", -1, 0}, EdgeCase{"AboveAndLeft", -3, -2},
+                                           EdgeCase{"FarLeft", -20, 100}, EdgeCase{"FarAbove", 100, -20},
                                            EdgeCase{"RightOfTheScreen", 320, 100}, EdgeCase{"BelowTheScreen", 100, 200},
-                                           EdgeCase{"MostNegative", -32768, -32768}, EdgeCase{"MostPositive", 32767, 32767},
+                                           EdgeCase{"MostNegative", -32768, -32768},
+                                           EdgeCase{"MostPositive", 32767, 32767},
                                            EdgeCase{"MostPositiveColumn", 32767, 100}),
                          probe::CaseName());
 

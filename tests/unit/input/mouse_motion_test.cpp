@@ -14,10 +14,10 @@ namespace {
 
 struct MotionCase {
     const char* name;
-    int16_t start;                 // consumed count before the events
-    std::vector<int16_t> counts;   // the driver's running count at each event
-    std::vector<int16_t> deltas;   // the units given by each event
-    int16_t consumed;              // consumed count afterwards
+    int16_t start;                // consumed count before the events
+    std::vector<int16_t> counts;  // the driver's running count at each event
+    std::vector<int16_t> deltas;  // the units given by each event
+    int16_t consumed;             // consumed count afterwards
 };
 
 class MouseMotionTest : public ::testing::TestWithParam<MotionCase> {};

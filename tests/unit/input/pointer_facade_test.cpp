@@ -42,8 +42,8 @@ void InNewProgram(void (*scenario)()) {
         ::testing::ExitedWithCode(0), ".*");
 }
 // A test whose body runs in a new copy of the program.
-#define PROGRAM_TEST(name)                                            \
-    void name##Scenario();                                            \
+#define PROGRAM_TEST(name)                                          \
+    void name##Scenario();                                          \
     TEST(PointerFacadeTest, name) { InNewProgram(name##Scenario); } \
     void name##Scenario()
 

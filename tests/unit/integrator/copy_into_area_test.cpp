@@ -139,8 +139,8 @@ ThroughBuffer CopyThrough(const probe::TempFolder& folder, const std::string& da
 
 TEST(CopyIntoArea, ThroughTheBufferEveryByteIsCopiedWhateverTheSizes) {
     probe::TempFolder folder("cpthru");
-    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{1536}, std::size_t{3072},
-                                     std::size_t{5 << 20}}) {
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{1}, std::size_t{1536}, std::size_t{3072}, std::size_t{5 << 20}}) {
         const ThroughBuffer r = CopyThrough(folder, Bytes(length, 6), 1536);
         EXPECT_EQ(r.outcome, CopyOutcome::Copied) << length;
         EXPECT_EQ(r.bytes, Bytes(length, 6)) << length;
@@ -180,7 +180,7 @@ TEST(CopyIntoArea, TheBufferStartsAt64000AndShrinksBy512AboveOneKilobyte) {
               }),
               0u);
     EXPECT_EQ(tries.back(), 1536u);  // 1024 is not tried: "Trouble copying file"
-    EXPECT_EQ(tries.size(), 123u);  // 64000, 63488, ... 1536
+    EXPECT_EQ(tries.size(), 123u);   // 64000, 63488, ... 1536
 }
 
 }  // namespace

@@ -15,9 +15,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::size_t RecordAt(int i) {
-    return 262 + kSceneRecordBytes * static_cast<std::size_t>(i);
-}
+std::size_t RecordAt(int i) { return 262 + kSceneRecordBytes * static_cast<std::size_t>(i); }
 
 // A good file: title, ending and one level linked to both, a small pool.
 Bytes GoodFile() {
@@ -34,9 +32,7 @@ Bytes GoodFile() {
     return SaveGame(game);
 }
 
-std::size_t PoolLengthAt(const Bytes& b) {
-    return RecordAt(GetInt16(b.data() + 256));
-}
+std::size_t PoolLengthAt(const Bytes& b) { return RecordAt(GetInt16(b.data() + 256)); }
 
 // Every record below count is in use or fresh; slots lie inside the used
 // pool, which starts and ends with a NUL; links lead to records in use;
@@ -83,32 +79,43 @@ const Damage kDamages[] = {
     {"records cut in the middle", [](Bytes& b) { b.resize(RecordAt(2) + 100); }, GameLoad::CutShort},
     {"no pool length", [](Bytes& b) { b.resize(RecordAt(3)); }, GameLoad::CutShort},
     {"a pool shorter than its length", [](Bytes& b) { b.resize(b.size() - 4); }, GameLoad::CutShort},
-    {"a pool length of 65535", [](Bytes& b) {
+    {"a pool length of 65535",
+     [](Bytes& b) {
          const std::size_t at = PoolLengthAt(b);
          PutInt16(b.data() + at, -1);
          b.resize(at + 2 + 65535, 'x');
-     }, GameLoad::Damaged},
-    {"a pool length of 0", [](Bytes& b) {
+     },
+     GameLoad::Damaged},
+    {"a pool length of 0",
+     [](Bytes& b) {
          const std::size_t at = PoolLengthAt(b);
          PutInt16(b.data() + at, 0);
          b.resize(at + 2);
-     }, GameLoad::Damaged},
+     },
+     GameLoad::Damaged},
     {"a pool without its last NUL", [](Bytes& b) { b.back() = 'p'; }, GameLoad::Damaged},
     {"a pool whose first byte is not NUL", [](Bytes& b) { b[PoolLengthAt(b) + 2] = 'z'; }, GameLoad::Damaged},
-    {"a slot offset past the pool", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 43 + 2, 500); }, GameLoad::Damaged},
+    {"a slot offset past the pool", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 43 + 2, 500); },
+     GameLoad::Damaged},
     {"a slot offset at the pool's end", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 43, 10); }, GameLoad::Damaged},
     {"a negative slot offset", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 43, -2); }, GameLoad::Damaged},
     {"a link target of -7", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 83, -7); }, GameLoad::Damaged},
     {"a link target past the table", [](Bytes& b) { PutInt16(b.data() + RecordAt(2) + 83, 3); }, GameLoad::Damaged},
-    {"a link to a free record", [](Bytes& b) { PutInt16(b.data() + RecordAt(0) + 83, 1);
-                                                PutInt16(b.data() + RecordAt(1), -1); }, GameLoad::Damaged},
+    {"a link to a free record",
+     [](Bytes& b) {
+         PutInt16(b.data() + RecordAt(0) + 83, 1);
+         PutInt16(b.data() + RecordAt(1), -1);
+     },
+     GameLoad::Damaged},
     {"an unknown kind", [](Bytes& b) { PutInt16(b.data() + RecordAt(2), 7); }, GameLoad::Damaged},
     {"a title screen of unknown kind", [](Bytes& b) { PutInt16(b.data() + RecordAt(0), 300); }, GameLoad::Damaged},
     {"a name without its NUL", [](Bytes& b) { std::memset(b.data() + RecordAt(2) + 23, 'N', 20); }, GameLoad::Damaged},
-    {"boxes at the ends of the 16-bit range", [](Bytes& b) {
+    {"boxes at the ends of the 16-bit range",
+     [](Bytes& b) {
          PutInt16(b.data() + RecordAt(2) + 2, -32768);
          PutInt16(b.data() + RecordAt(2) + 4, 32767);
-     }, GameLoad::Whole},
+     },
+     GameLoad::Whole},
 };
 
 TEST(DamagedGameFile, EachDamageIsMendedAndReported) {

@@ -15,17 +15,11 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put16(Bytes& b, std::size_t at, int16_t v) {
-    PutInt16(b.data() + at, v);
-}
-int16_t Get16(const Bytes& b, std::size_t at) {
-    return GetInt16(b.data() + at);
-}
+void Put16(Bytes& b, std::size_t at, int16_t v) { PutInt16(b.data() + at, v); }
+int16_t Get16(const Bytes& b, std::size_t at) { return GetInt16(b.data() + at); }
 
 constexpr std::size_t kRecords = 262;
-std::size_t RecordAt(int i) {
-    return kRecords + kSceneRecordBytes * static_cast<std::size_t>(i);
-}
+std::size_t RecordAt(int i) { return kRecords + kSceneRecordBytes * static_cast<std::size_t>(i); }
 
 GameClass FreshGame() {
     GameClass game;
@@ -33,9 +27,7 @@ GameClass FreshGame() {
     return game;
 }
 
-GameLoad Load(GameClass& game, const Bytes& bytes) {
-    return LoadGame(game, bytes.data(), bytes.size());
-}
+GameLoad Load(GameClass& game, const Bytes& bytes) { return LoadGame(game, bytes.data(), bytes.size()); }
 
 TEST(GameFile, ANewGameSavedAtOnceIs831BytesAsLaidDown) {
     const Bytes b = SaveGame(FreshGame());
@@ -178,7 +170,7 @@ struct LegacyRecord {
     int16_t kind, x, y;
     const char* name;
     const char* fields[9];
-    int16_t targets[20];   // 20 for none
+    int16_t targets[20];  // 20 for none
 };
 
 Bytes LegacyFile(const std::vector<LegacyRecord>& records) {
@@ -195,11 +187,11 @@ Bytes LegacyFile(const std::vector<LegacyRecord>& records) {
         }
         for (int l = 0; l < 20; ++l) {
             const std::size_t at = r + 111 + 10 * l;
-            Put16(b, at, static_cast<int16_t>(l + 1));       // from x
-            Put16(b, at + 2, static_cast<int16_t>(l + 2));   // from y
+            Put16(b, at, static_cast<int16_t>(l + 1));      // from x
+            Put16(b, at + 2, static_cast<int16_t>(l + 2));  // from y
             Put16(b, at + 4, rec.targets[l]);
-            Put16(b, at + 6, static_cast<int16_t>(l + 3));   // to x
-            Put16(b, at + 8, static_cast<int16_t>(l + 4));   // to y
+            Put16(b, at + 6, static_cast<int16_t>(l + 3));  // to x
+            Put16(b, at + 8, static_cast<int16_t>(l + 4));  // to y
         }
         b[r + 314] = 0xFF;
         b[r + 315] = 0;
@@ -212,8 +204,8 @@ Bytes LegacyFile(const std::vector<LegacyRecord>& records) {
 std::vector<LegacyRecord> ThreeOldScenes() {
     LegacyRecord title{1, 150, 10, "Start", {"Back", "Story", "Help", "Credit", "Tune"}, {}};
     LegacyRecord ending{2, 150, 150, "The End", {"Won", nullptr, nullptr, "Fanfare"}, {}};
-    LegacyRecord level{10, 60, 100, "Deep Cave",
-                       {"CAVE", "Cave", "Rocks", "Bats", "BatBl", "Hero", "HeroBl", "Noise", "Drip"}, {}};
+    LegacyRecord level{
+        10, 60, 100, "Deep Cave", {"CAVE", "Cave", "Rocks", "Bats", "BatBl", "Hero", "HeroBl", "Noise", "Drip"}, {}};
     for (int l = 0; l < 20; ++l) title.targets[l] = ending.targets[l] = level.targets[l] = 20;
     title.targets[0] = 2;
     level.targets[0] = 1;
@@ -251,7 +243,7 @@ TEST(GameFile, TheOlderLayoutIsConverted) {
     EXPECT_EQ(level.links[5].target, -1);
 
     auto file = [&](const SceneRecord& r, int slot) { return std::string(PoolName(game.names, r.files[slot])); };
-    const char* levelFiles[] = {"cave.pal", "cave.map", "rocks.bbl", "bats.mon", "batbl.mbl",
+    const char* levelFiles[] = {"cave.pal", "cave.map",   "rocks.bbl", "bats.mon", "batbl.mbl",
                                 "hero.chr", "herobl.cbl", "noise.snd", "drip.cmf"};
     for (int s = 0; s < 9; ++s) EXPECT_EQ(file(level, s), levelFiles[s]) << s;
     EXPECT_EQ(level.files[9], 0);

@@ -38,8 +38,8 @@ TEST(LinkPlaces, CoordinatesFromAFileOfAnySizeLandOnTheMap) {
         int32_t v;
         int16_t cell;
     };
-    for (const Case c : {Case{-1, 99}, Case{-100, 0}, Case{-101, 99}, Case{100, 0}, Case{205, 5}, Case{-32768, 32},
-                         Case{32767, 67}}) {
+    for (const Case c :
+         {Case{-1, 99}, Case{-100, 0}, Case{-101, 99}, Case{100, 0}, Case{205, 5}, Case{-32768, 32}, Case{32767, 67}}) {
         EXPECT_EQ(WrapCell(c.v), c.cell) << c.v;
     }
     EXPECT_EQ(ScrollForColumn(-32768), WrapCell(-32768 - 3));
@@ -52,8 +52,8 @@ TEST(LinkPlaces, AMapShorterThanTheFileIsBlockZeroWithHighByte200) {
     EXPECT_EQ(map.bytes[0], 0);
     EXPECT_EQ(map.bytes[1], 200);
     EXPECT_EQ(map.bytes[kMapBytes - 1], 200);
-    map.bytes[(100 * 3 + 1) * 2] = 7;      // cell (1, 3)
-    map.bytes[(100 * 99 + 99) * 2] = 9;    // cell (99, 99)
+    map.bytes[(100 * 3 + 1) * 2] = 7;    // cell (1, 3)
+    map.bytes[(100 * 99 + 99) * 2] = 9;  // cell (99, 99)
     EXPECT_EQ(MapBlock(map, 1, 3), 7);
     EXPECT_EQ(MapBlock(map, 101, -97), 7);
     EXPECT_EQ(MapBlock(map, -1, -1), 9);
@@ -64,7 +64,8 @@ struct AdjacentLinks : ::testing::Test {
     GameClass game;
     void SetUp() override {
         NewGame(game);
-        for (int16_t s : {int16_t{2}, int16_t{3}, int16_t{4}}) game.scenes[static_cast<std::size_t>(s)].kind = kSceneLevel;
+        for (int16_t s : {int16_t{2}, int16_t{3}, int16_t{4}})
+            game.scenes[static_cast<std::size_t>(s)].kind = kSceneLevel;
         game.count = 5;
         SceneRecord& from = game.scenes[2];
         for (int l : {2, 7, 15}) from.links[l].target = 3;

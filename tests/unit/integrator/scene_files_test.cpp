@@ -52,7 +52,8 @@ TEST(NamePool, CaseIsIgnoredExceptInTheFirstByte) {
         const char* name;
         int32_t found;
     } cases[] = {
-        {"Cave.map", 1}, {"CAVE.MAP", 1}, {"cave.map", -1}, {"Ave.map", -1}, {"ave.MAP", 2}, {"e.map", 4}, {"E.map", -1}, {"Cave", -1},
+        {"Cave.map", 1}, {"CAVE.MAP", 1}, {"cave.map", -1}, {"Ave.map", -1},
+        {"ave.MAP", 2},  {"e.map", 4},    {"E.map", -1},    {"Cave", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(PoolLookup(c.name, pool), c.found) << c.name;
 }

@@ -94,7 +94,7 @@ TEST(SceneGraph, LinksAreRefusedOutOfTheEndingAndIntoTheTitle) {
 // Link tolerance: the band around a link widens with its steepness.
 struct LinkCase {
     const char* what;
-    std::pair<int16_t, int16_t> from, to;   // boxes of the selected scene and the target
+    std::pair<int16_t, int16_t> from, to;  // boxes of the selected scene and the target
     int16_t x, y;
     bool hit;
 };

@@ -24,9 +24,8 @@ struct Hit {
 
 // Every rectangle the pointer is tested against.
 std::vector<Hit> HitAreas() {
-    std::vector<Hit> hits = {{"bar", PaletteRect(kAreaBar)},
-                             {"HELP", PaletteRect(kAreaHelpHit)},
-                             {"MENU", PaletteRect(kAreaMenuHit)}};
+    std::vector<Hit> hits = {
+        {"bar", PaletteRect(kAreaBar)}, {"HELP", PaletteRect(kAreaHelpHit)}, {"MENU", PaletteRect(kAreaMenuHit)}};
     for (int16_t c = 0; c < 3; ++c) {
         const std::string row = std::to_string(c);
         hits.push_back({"minus " + row, PaletteRect(kAreaMinusHit, c)});

@@ -36,8 +36,9 @@ TEST_F(PaletteEditorBar, BothButtonsHeldOnTheBarRedrawNothingWhileTheyStayDown) 
 }
 
 TEST_F(PaletteEditorBar, RightThenBothStillDropsTheDraggedColour) {
-    ASSERT_TRUE(probe::MouseSession("wait 1200\nmove 43 30\npress right\nmove 53 30\nwait 100\npress both\n"
-                                    "wait 500\nrelease\nwait 100\nkey Esc\n"));
+    ASSERT_TRUE(
+        probe::MouseSession("wait 1200\nmove 43 30\npress right\nmove 53 30\nwait 100\npress both\n"
+                            "wait 500\nrelease\nwait 100\nkey Esc\n"));
     for (int i = 0; i < 768; ++i) ProgramPalette[i] = static_cast<uint8_t>(i / 3 % 64);
     PaletteEditor();
     // Move mode: entry 10 went to 20, 11..20 moved down one.

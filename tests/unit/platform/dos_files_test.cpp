@@ -95,9 +95,9 @@ TEST_F(DosFiles, DotDotNeverLeavesTheRoot) {
 }
 
 TEST_F(DosFiles, InvalidPathsFail) {
-    const char* invalid[] = {"D:\\TOP.PAL",      "\\GAMES\\\\TWO.PAL", "\\GAMES\\A B.PAL", "\\GAMES\\A.B.C",
-                             "\\GA*ES\\TWO.PAL", "\\GAMES\\TWO.PA?",   "TOP.PAL:X",        "\\GAMES\\.PAL",
-                             "\\GAMES\\T\xC8.PAL", "\\GAMES\\TWO\"",   "\\GAMES\\<TWO>",   ""};
+    const char* invalid[] = {"D:\\TOP.PAL",        "\\GAMES\\\\TWO.PAL", "\\GAMES\\A B.PAL", "\\GAMES\\A.B.C",
+                             "\\GA*ES\\TWO.PAL",   "\\GAMES\\TWO.PA?",   "TOP.PAL:X",        "\\GAMES\\.PAL",
+                             "\\GAMES\\T\xC8.PAL", "\\GAMES\\TWO\"",     "\\GAMES\\<TWO>",   ""};
     for (const char* path : invalid) {
         std::FILE* f = DosOpen(path, "rb");
         EXPECT_EQ(f, nullptr) << path;
@@ -243,16 +243,16 @@ TEST_F(DosFiles, WildcardsFollowDosRules) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"\\GAMES\\*", {"README"}},                 // no extension asked: only names without one
+        {"\\GAMES\\*", {"README"}},  // no extension asked: only names without one
         {"\\GAMES\\*.", {"README"}},
-        {"\\GAMES\\????.PAL", {"TWO.PAL"}},         // '?' also matches the blanks that pad "TWO"
+        {"\\GAMES\\????.PAL", {"TWO.PAL"}},  // '?' also matches the blanks that pad "TWO"
         {"\\GAMES\\???.PAL", {"TWO.PAL"}},
         {"\\GAMES\\??????.P?L", {"LEVEL1.PAL", "TWO.PAL"}},
-        {"\\GAMES\\L*X.PAL", {"LEVEL1.PAL"}},       // what follows '*' in its field is ignored
+        {"\\GAMES\\L*X.PAL", {"LEVEL1.PAL"}},  // what follows '*' in its field is ignored
         {"\\GAMES\\*.P*", {"LEVEL1.PAL", "TWO.PAL"}},
         {"\\GAMES\\TWO.PAL", {"TWO.PAL"}},
         {"\\GAMES\\two.pal", {"TWO.PAL"}},
-        {"\\GAMES\\TWO.PALX", {"TWO.PAL"}},      // cut to 8.3 first
+        {"\\GAMES\\TWO.PALX", {"TWO.PAL"}},  // cut to 8.3 first
         {"\\GAMES\\SUB\\LONGNAMEXYZ.PAL", {"LONGNAME.PAL"}},
     };
     for (const Case& c : cases) EXPECT_EQ(List(c.pattern, 0x21), c.names) << c.pattern;
@@ -308,8 +308,8 @@ TEST_F(DosFiles, BareNamesForReadingFallBackToTheDataFolder) {
     setenv("VORTALE_DATA", data.c_str(), 1);
     EXPECT_EQ(Read("PAL.HLP"), "help");
     EXPECT_EQ(Read("pal.hlp"), "help");
-    EXPECT_EQ(Read("\\WORK\\PAL.HLP"), "<none>");  // not a bare name
-    EXPECT_EQ(DosOpen("PAL.HLP", "r+b"), nullptr);   // only for reading
+    EXPECT_EQ(Read("\\WORK\\PAL.HLP"), "<none>");   // not a bare name
+    EXPECT_EQ(DosOpen("PAL.HLP", "r+b"), nullptr);  // only for reading
     // One in the current directory comes first.
     Write("work/pal.hlp", "local");
     EXPECT_EQ(Read("PAL.HLP"), "local");

@@ -145,7 +145,7 @@ TEST_P(DosLinks, ACurrentDirectoryReplacedByALinkOutIsNotFollowed) {
 INSTANTIATE_TEST_SUITE_P(Both, DosLinks, testing::Values(Resolution::Openat2, Resolution::Fallback),
                          [](const testing::TestParamInfo<Resolution>& param) {
                              return param.param == Resolution::Openat2 ? std::string("Openat2")
-                                                                      : std::string("Fallback");
+                                                                       : std::string("Fallback");
                          });
 
 }  // namespace

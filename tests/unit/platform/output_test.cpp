@@ -68,10 +68,15 @@ TEST(TextDump, TwentyFiveLinesOfTextABlankLineAndTwentyFiveLinesOfHexAttributes)
 
 TEST(HeadlessOutput, ScriptWritesTextDumpsAndScreenshotsOfEitherMode) {
     const std::string dir = TempDir();
-    const std::string script = "textdump " + dir + "/screen.txt\n"
-                               "screenshot " + dir + "/text.png\n"
+    const std::string script = "textdump " + dir +
+                               "/screen.txt\n"
+                               "screenshot " +
+                               dir +
+                               "/text.png\n"
                                "wait 100\n"
-                               "screenshot " + dir + "/graphics.png\n"
+                               "screenshot " +
+                               dir +
+                               "/graphics.png\n"
                                "wait 100\n";
     StartHeadlessSession(script.c_str());
     TextMemory()[0] = 'Q';
@@ -134,7 +139,8 @@ TEST(Exec, AStartedProgramTakesUpTheScriptWhereItIsAndHandsItBack) {
 // starts: it hands back a state no program of the suite writes.
 TEST(Exec, HostileChildSideOfTheHandOver) {
     const char* state = std::getenv("VORTALE_SCRIPT_STATE");
-    if (std::getenv("VORTALE_SCRIPT_RESUME") == nullptr || state == nullptr) GTEST_SKIP() << "runs as the started program";
+    if (std::getenv("VORTALE_SCRIPT_RESUME") == nullptr || state == nullptr)
+        GTEST_SKIP() << "runs as the started program";
     std::ofstream(state) << "3 4398046511104 18446744073709551615 0\n";
     std::fflush(nullptr);
     std::_Exit(0);
@@ -155,15 +161,15 @@ TEST(ExecDeathTest, AStartedProgramRefusesAHandOverStateItCannotTrust) {
     const std::string state = testing::TempDir() + "handover-state.txt";
     std::ofstream(script) << "key a\nkey b\n";
     const char* hostile[] = {
-        "0 0 18446744073709551000 0",          // the next step due near the end of time
-        "0 18446744073709551615 0 0",          // a clock near the end of time
-        "0 4398046511105 0 0",                 // a clock beyond 2^42 microseconds
-        "0 1000 86400055926 0",                // the next step more than a day and a tick ahead
-        "0 0 0 99999999999999999999",          // too large a number
-        "3 0 0 0",                              // past the last step
-        "0 0 0 2 7680",                         // fewer keys than it says
-        "0 0 0 1 7680 7745",                    // more keys than it says
-        "0 0 0 1 65536",                        // a key word beyond 16 bits
+        "0 0 18446744073709551000 0",                // the next step due near the end of time
+        "0 18446744073709551615 0 0",                // a clock near the end of time
+        "0 4398046511105 0 0",                       // a clock beyond 2^42 microseconds
+        "0 1000 86400055926 0",                      // the next step more than a day and a tick ahead
+        "0 0 0 99999999999999999999",                // too large a number
+        "3 0 0 0",                                   // past the last step
+        "0 0 0 2 7680",                              // fewer keys than it says
+        "0 0 0 1 7680 7745",                         // more keys than it says
+        "0 0 0 1 65536",                             // a key word beyond 16 bits
         "0 0 0 16 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",  // more keys than the BIOS buffer holds
         "0 0 0 0 junk",
         "-1 0 0 0",

@@ -109,7 +109,7 @@ TEST_F(TextRender, GlyphLinesAndTheNinthColumn) {
     const struct {
         uint8_t code;
         bool ninthRepeats;
-    } cases[] = {{'A', false}, {0xB3, false}, {0xBF, false}, {0xC0, true}, {0xC4, true},
+    } cases[] = {{'A', false}, {0xB3, false}, {0xBF, false}, {0xC0, true},  {0xC4, true},
                  {0xCD, true}, {0xDB, true},  {0xDF, true},  {0xE0, false}, {0xFE, false}};
     int column = 0;
     for (const auto& c : cases) Put(column++, 2, c.code, 0x1E);
@@ -252,14 +252,14 @@ TEST(Fonts, EveryCodeHasItsOwnGlyphAndOnlyTheBlanksAreBlank) {
 
 TEST(Fonts, BlockAndShadeCharacters) {
     for (int line = 0; line < 16; ++line) {
-        EXPECT_EQ(kFont8x16[0xDB * 16 + line], 0xFF);                      // full block
-        EXPECT_EQ(kFont8x16[0xDC * 16 + line], line < 8 ? 0x00 : 0xFF);    // lower half
+        EXPECT_EQ(kFont8x16[0xDB * 16 + line], 0xFF);                    // full block
+        EXPECT_EQ(kFont8x16[0xDC * 16 + line], line < 8 ? 0x00 : 0xFF);  // lower half
         // The VGA's upper half stops a line short of the middle.
         if (line != 7) {
             EXPECT_EQ(kFont8x16[0xDF * 16 + line], line < 7 ? 0xFF : 0x00);
         }
-        EXPECT_EQ(kFont8x16[0xDD * 16 + line], 0xF0);                      // left half
-        EXPECT_EQ(kFont8x16[0xDE * 16 + line], 0x0F);                      // right half
+        EXPECT_EQ(kFont8x16[0xDD * 16 + line], 0xF0);  // left half
+        EXPECT_EQ(kFont8x16[0xDE * 16 + line], 0x0F);  // right half
     }
     // The shades grow darker: light < medium < dark in ink.
     auto ink = [](uint8_t code) {
@@ -272,9 +272,7 @@ TEST(Fonts, BlockAndShadeCharacters) {
     EXPECT_LT(ink(0xB2), 128);
 }
 
-std::string TempPath(const char* name) {
-    return std::string(::testing::TempDir()) + name;
-}
+std::string TempPath(const char* name) { return std::string(::testing::TempDir()) + name; }
 
 TEST(WritePng, WritesAnRgbImageThatReadsBackTheSame) {
     RgbImage image;

@@ -20,11 +20,11 @@ TEST(SdlKeys, KeyWords) {
     } cases[] = {
         {SDLK_a, KMOD_NONE, 0x1E61},
         {SDLK_a, KMOD_LSHIFT, 0x1E41},
-        {SDLK_a, KMOD_CAPS, 0x1E41},                  // Caps Lock shifts the letters
-        {SDLK_a, KMOD_CAPS | KMOD_RSHIFT, 0x1E61},    // and Shift undoes it
-        {SDLK_1, KMOD_CAPS, 0x0231},                  // but not the digits
-        {SDLK_1, KMOD_LSHIFT, 0x0221},                // '!'
-        {SDLK_SLASH, KMOD_RSHIFT, 0x353F},            // '?'
+        {SDLK_a, KMOD_CAPS, 0x1E41},                // Caps Lock shifts the letters
+        {SDLK_a, KMOD_CAPS | KMOD_RSHIFT, 0x1E61},  // and Shift undoes it
+        {SDLK_1, KMOD_CAPS, 0x0231},                // but not the digits
+        {SDLK_1, KMOD_LSHIFT, 0x0221},              // '!'
+        {SDLK_SLASH, KMOD_RSHIFT, 0x353F},          // '?'
         {SDLK_BACKSLASH, KMOD_NONE, 0x2B5C},
         {SDLK_a, KMOD_LCTRL, 0x1E01},
         {SDLK_x, KMOD_LALT, 0x2D00},
@@ -54,8 +54,9 @@ TEST(SdlKeys, KeyWords) {
 }
 
 TEST(SdlKeys, KeysTheBiosDoesNotReport) {
-    const SDL_Keycode none[] = {SDLK_LSHIFT, SDLK_RCTRL, SDLK_LALT, SDLK_CAPSLOCK, SDLK_F11, SDLK_F12,
-                                SDLK_PRINTSCREEN, SDLK_KP_5, static_cast<SDL_Keycode>(0xFC)};
+    const SDL_Keycode none[] = {SDLK_LSHIFT,      SDLK_RCTRL, SDLK_LALT,
+                                SDLK_CAPSLOCK,    SDLK_F11,   SDLK_F12,
+                                SDLK_PRINTSCREEN, SDLK_KP_5,  static_cast<SDL_Keycode>(0xFC)};
     for (SDL_Keycode sym : none) {
         uint16_t word = 0xBEEF;
         EXPECT_FALSE(BiosKeyWordForSdlKey(Key(sym), &word)) << SDL_GetKeyName(sym);

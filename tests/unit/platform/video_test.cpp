@@ -25,7 +25,7 @@ TEST(DacPorts, ThreeWritesPerRegisterWithAutoIncrementAndWrap) {
     for (uint8_t v : values) DacWriteData(v);
     ExpectRegister(254, 1, 2, 3);
     ExpectRegister(255, 4, 5, 6);
-    ExpectRegister(0, 7, 8, 9);          // the index wraps from 255 to 0
+    ExpectRegister(0, 7, 8, 9);           // the index wraps from 255 to 0
     ExpectRegister(1, 0x3F, 0x00, 0x3F);  // values keep their low six bits
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kItems[] = {"Choose a Palette", "New Palette", "Edit Chosen Palette",
+const char* const kItems[] = {"Choose a Palette", "New Palette",      "Edit Chosen Palette",
                               "Save a Palette",   "Delete a Palette", "Quit"};
 const TitleScreen kScreen = {
     1, 21, 11, {"  PALETTE DESIGNER   ", "    Version 3.00     ", " credit one", " credit two"}, 2, kItems, 6};
@@ -49,8 +49,8 @@ TEST(TitleMenu, DrawsTheTitleScreenAndRunsTheMenu) {
         EXPECT_EQ(shown.Attr(x, 9), 0x2F) << x;   // the bar on item 2
         EXPECT_EQ(shown.Attr(x, 13), 0x1E) << x;  // "Quit"
     }
-    EXPECT_EQ(shown.Attr(0, 2), 0x1E);   // the frame
-    EXPECT_EQ(shown.Attr(23, 14), 0x70); // the shadow
+    EXPECT_EQ(shown.Attr(0, 2), 0x1E);    // the frame
+    EXPECT_EQ(shown.Attr(23, 14), 0x70);  // the shadow
     std::filesystem::remove(dump);
 }
 
@@ -70,7 +70,8 @@ TEST_P(YesNo, OnlyYMeansYes) {
 INSTANTIATE_TEST_SUITE_P(Keys, YesNo,
                          ::testing::Values(Answer{"LowerCaseY", "key y\n", true}, Answer{"UpperCaseY", "key Y\n", true},
                                            Answer{"N", "key n\n", false}, Answer{"Enter", "key Enter\n", false},
-                                           Answer{"Esc", "key Esc\n", false}, Answer{"ShiftF1", "key Shift+F1\n", false}),
+                                           Answer{"Esc", "key Esc\n", false},
+                                           Answer{"ShiftF1", "key Shift+F1\n", false}),
                          probe::CaseName());
 
 TEST(ConfirmQuit, AsksOnlyWhenSomethingIsUnsaved) {

@@ -135,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "FSFOLD\\"},
         SelectorCase{"BackspaceOneCharacter", "FSFOLD\\", "type a.pax\nkey Backspace\ntype l\nkey Enter\n", 12,
                      "FSFOLD\\a.pal", "FSFOLD\\"},
-        SelectorCase{"DoubledBackslashIsTakenBack", "FSFOLD\\", "type \\\ntype a.pal\nkey Enter\n", 12,
-                     "FSFOLD\\a.pal", "FSFOLD\\"},
+        SelectorCase{"DoubledBackslashIsTakenBack", "FSFOLD\\", "type \\\ntype a.pal\nkey Enter\n", 12, "FSFOLD\\a.pal",
+                     "FSFOLD\\"},
         SelectorCase{"Escape", "FSFOLD\\", "type a.pal\nkey Esc\n", 0, nullptr, nullptr},
         SelectorCase{"MissingFileThenExit", "FSFOLD\\", "type zz.pal\nkey Enter\nkey e\n", 0, nullptr, nullptr},
         SelectorCase{"MissingFileThenReenter", "FSFOLD\\",
                      "type zz.pal\nkey Enter\nkey r\nkey Backspace\nkey Backspace\nkey Backspace\n"
                      "key Backspace\nkey Backspace\nkey Backspace\ntype a.pal\nkey Enter\n",
                      12, "FSFOLD\\a.pal", "FSFOLD\\"},
-        SelectorCase{"MissingDirectoryListsNothing", "FSFOLD\\", "type nodir\\\nkey Enter\n", 1,
-                     "FSFOLD\\nodir\\", "FSFOLD\\nodir\\"}),
+        SelectorCase{"MissingDirectoryListsNothing", "FSFOLD\\", "type nodir\\\nkey Enter\n", 1, "FSFOLD\\nodir\\",
+                     "FSFOLD\\nodir\\"}),
     [](const ::testing::TestParamInfo<SelectorCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Dialogs, ArrowKeysWalkTheListAndScrollIt) {
@@ -400,7 +400,8 @@ TEST_F(Dialogs, ASaveOverTheFileSizeLimitIsUnableToSave) {
         setrlimit(RLIMIT_FSIZE, &limit);
         Keys("type LIMIT\\old\nkey Enter\nkey c\ntextdump /dev/fd/" + std::to_string(dump[1]) + "\nkey a\n");
         const std::string data(768, 'n');
-        const int16_t saved = SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data()));
+        const int16_t saved =
+            SaveFileDialog("Save as:", ".pal", "", 768, reinterpret_cast<const uint8_t*>(data.data()));
         _exit(saved == 0 ? 0 : 1);
     }
     close(dump[1]);

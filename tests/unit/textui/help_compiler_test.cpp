@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadSource{"TooManyLines", kTooMany.c_str(), "line 27: more than 25"},
                       BadSource{"TooWide", kTooWide.c_str(), "line 2: more than 80"},
                       BadSource{"TooWideWithMarkup", kWideWithMarkup.c_str(), "line 2: more than 80"},
-                      BadSource{"EuroSignNotInCodePage437", "@screen\nhello \xE2\x82\xAC\n", "U+20AC is not in code page 437"},
+                      BadSource{"EuroSignNotInCodePage437", "@screen\nhello \xE2\x82\xAC\n",
+                                "U+20AC is not in code page 437"},
                       BadSource{"TabNotInCodePage437", "@screen\na\tb\n", "U+0009 is not in code page 437"},
                       BadSource{"CutUtf8", "@screen\n\xC3\n", "line 2: bad UTF-8"},
                       BadSource{"OverlongUtf8", "@screen\n\xC0\xAF\n", "bad UTF-8"},
@@ -108,14 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSource{"UnknownDirective", "@colour 1F\n@screen\n", "unknown directive '@colour'"},
                       BadSource{"TextBeforeAnyDirective", "just text\n", "unknown directive 'just'"},
                       BadSource{"NoScreen", "@attr 1E\n", "no @screen"}),
-                         probe::CaseName());
+    probe::CaseName());
 
 TEST(HelpCompiler, AnErrorQuotesAtMost40CharactersOfTheSource) {
     const auto directive = help::CompileHelpSource("@" + std::string(100000, 'x') + "\n@screen\n");
     EXPECT_EQ(directive.error, "line 1: unknown directive '@" + std::string(39, 'x') +
                                    "...' (expected @attr, @box, @screen or a # comment)");
     const auto colour = help::CompileHelpSource("@screen\n{" + std::string(200, 'z') + "}\n");
-    EXPECT_EQ(colour.error, "line 2: '{" + std::string(40, 'z') + "...}' is not a colour; use {XX} with two hex digits or {}");
+    EXPECT_EQ(colour.error,
+              "line 2: '{" + std::string(40, 'z') + "...}' is not a colour; use {XX} with two hex digits or {}");
 }
 
 TEST(HelpCompiler, ThePaletteHelpSourceCompiles) {

@@ -47,16 +47,17 @@ TEST_P(EditLineKeys, EditsAtTheEndOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditLineKeys,
-    ::testing::Values(EditCase{"BackspacesAndTypesAtTheEnd", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Enter\n", 2, "ax"},
-                      EditCase{"EscPutsTheTextBack", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Esc\n", 0, "abc"},
-                      EditCase{"EnterOnNothingGivesZero", "", 8, "key Enter\n", 0, ""},
-                      EditCase{"CursorAndFunctionKeysAreIgnored", "ab", 8, "key Left\nkey Up\nkey F1\nkey Del\nkey Enter\n", 2, "ab"},
-                      EditCase{"TypingStopsAtTheFieldLength", "", 3, "type abcdef\nkey Enter\n", 3, "abc"},
-                      EditCase{"BackspaceOnNothingDoesNothing", "", 8, "key Backspace\ntype 7\nkey Enter\n", 1, "7"},
-                      EditCase{"SpaceBackslashAndTabAreTyped", "", 8, "type a b\\\nkey Tab\nkey Enter\n", 5, "a b\\\t"},
-                      // An initial text longer than the field can only shrink.
-                      EditCase{"LongerInitialTextCanOnlyShrink", "abcdef", 3, "key x\nkey Backspace\nkey Enter\n", 5, "abcde"}),
-                         probe::CaseName());
+    ::testing::Values(
+        EditCase{"BackspacesAndTypesAtTheEnd", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Enter\n", 2, "ax"},
+        EditCase{"EscPutsTheTextBack", "abc", 8, "key Backspace\nkey Backspace\nkey x\nkey Esc\n", 0, "abc"},
+        EditCase{"EnterOnNothingGivesZero", "", 8, "key Enter\n", 0, ""},
+        EditCase{"CursorAndFunctionKeysAreIgnored", "ab", 8, "key Left\nkey Up\nkey F1\nkey Del\nkey Enter\n", 2, "ab"},
+        EditCase{"TypingStopsAtTheFieldLength", "", 3, "type abcdef\nkey Enter\n", 3, "abc"},
+        EditCase{"BackspaceOnNothingDoesNothing", "", 8, "key Backspace\ntype 7\nkey Enter\n", 1, "7"},
+        EditCase{"SpaceBackslashAndTabAreTyped", "", 8, "type a b\\\nkey Tab\nkey Enter\n", 5, "a b\\\t"},
+        // An initial text longer than the field can only shrink.
+        EditCase{"LongerInitialTextCanOnlyShrink", "abcdef", 3, "key x\nkey Backspace\nkey Enter\n", 5, "abcde"}),
+    probe::CaseName());
 
 TEST(EditLine, ShowsTheTextInTheColoursOnScreenAndParksTheCursor) {
     KeyboardSession("textdump edit.txt\ntype Z\nkey Backspace\nkey Enter\n");
@@ -112,9 +113,7 @@ TEST(PromptBox, ATextLongerThanTheFieldShowsItsTailInsideTheWindow) {
 class HelpScreen : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove("tsthelp.hlp"); }
-    static void WriteHelp(const std::string& bytes) {
-        std::ofstream("tsthelp.hlp", std::ios::binary) << bytes;
-    }
+    static void WriteHelp(const std::string& bytes) { std::ofstream("tsthelp.hlp", std::ios::binary) << bytes; }
 };
 
 TEST_F(HelpScreen, MissingFileShowsNothing) {

@@ -117,14 +117,17 @@ TEST_P(MenuKeys, MovesTheBarAndReturnsTheItem) {
     EXPECT_EQ(probe::Snapshot(), before);  // the bar is gone
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys,
-                         ::testing::Values(MenuCase{"EnterChoosesTheCurrentItem", "key Enter\n", 1, 1}, MenuCase{"DownMovesToTheNext", "key Down\nkey Enter\n", 1, 2},
-                                           MenuCase{"UpFromTheFirstWrapsToTheLast", "key Up\nkey Enter\n", 1, 4},
-                                           MenuCase{"DownFromTheLastWrapsToTheFirst", "key Down\nkey Enter\n", 4, 1},
-                                           MenuCase{"CurrentBeyondTheItemsIsTheLast", "key Enter\n", 9, 4}, MenuCase{"EscGivesZero", "key Esc\n", 2, 0},
-                                           MenuCase{"OtherKeysAreIgnored", "key a\nkey F1\nkey Left\nkey Tab\nkey Enter\n", 3, 3},
-                                           MenuCase{"DownDownUpEndsOneBelow", "key Down\nkey Down\nkey Up\nkey Enter\n", 2, 3}),
-                         probe::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeys,
+    ::testing::Values(MenuCase{"EnterChoosesTheCurrentItem", "key Enter\n", 1, 1},
+                      MenuCase{"DownMovesToTheNext", "key Down\nkey Enter\n", 1, 2},
+                      MenuCase{"UpFromTheFirstWrapsToTheLast", "key Up\nkey Enter\n", 1, 4},
+                      MenuCase{"DownFromTheLastWrapsToTheFirst", "key Down\nkey Enter\n", 4, 1},
+                      MenuCase{"CurrentBeyondTheItemsIsTheLast", "key Enter\n", 9, 4},
+                      MenuCase{"EscGivesZero", "key Esc\n", 2, 0},
+                      MenuCase{"OtherKeysAreIgnored", "key a\nkey F1\nkey Left\nkey Tab\nkey Enter\n", 3, 3},
+                      MenuCase{"DownDownUpEndsOneBelow", "key Down\nkey Down\nkey Up\nkey Enter\n", 2, 3}),
+    probe::CaseName());
 
 TEST(MenuKeys, BarIsOnTheCurrentItem) {
     KeyboardSession("textdump menu_bar.txt\nkey Enter\n");
@@ -146,8 +149,9 @@ TEST(MenuPointer, ClickChoosesTheRowUnderThePointer) {
 }
 
 TEST(MenuPointer, ButtonHeldWhenTheMenuOpensSelectsNothing) {
-    MouseSession("press left\nwait 300\nmove 12 9\nwait 100\nrelease\nwait 100\nmove 12 10\nwait 100\npress left\n"
-                 "wait 100\nrelease\n");
+    MouseSession(
+        "press left\nwait 300\nmove 12 9\nwait 100\nrelease\nwait 100\nmove 12 10\nwait 100\npress left\n"
+        "wait 100\nrelease\n");
     int16_t x, y, buttons = 0;
     for (int i = 0; i < 2000 && buttons == 0; ++i) GetPointerState(&x, &y, &buttons);
     ASSERT_NE(buttons, 0);

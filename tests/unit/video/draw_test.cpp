@@ -151,7 +151,7 @@ TEST_F(DrawTest, NothingIsDrawnOffTheScreen) {
     EXPECT_EQ(LitPixels().size(), 25u);
     std::memset(GraphicsMemory(), 0, kGraphicsMemorySize);
     FillRect(330, 0, 400, 10, 2);  // wholly off the screen
-    FillRect(10, 10, 5, 5, 2);      // corners the wrong way round
+    FillRect(10, 10, 5, 5, 2);     // corners the wrong way round
     EXPECT_TRUE(LitPixels().empty());
 
     DrawLine(-32768, -32768, 32767, 32767, 4);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/common/machine.h"
-#include "tests/support/fixture.h"
 #include "platform/timer.h"
+#include "tests/support/fixture.h"
 #include "video/modes.h"
 #include "video/palette_tools.h"
 

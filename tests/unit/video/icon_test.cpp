@@ -23,10 +23,14 @@ Picture SamplePicture() {
     Picture p{};
     for (int r = 0; r < 16; ++r) {
         for (int c = 0; c < 16; ++c) {
-            if (r == 0) p[r][c] = 1;                   // top edge
-            else if (c == 0 && r < 10) p[r][c] = 2;    // part of the left edge
-            else if (r == c + 3) p[r][c] = 3;          // a diagonal below the main one
-            else p[r][c] = 0;
+            if (r == 0)
+                p[r][c] = 1;  // top edge
+            else if (c == 0 && r < 10)
+                p[r][c] = 2;  // part of the left edge
+            else if (r == c + 3)
+                p[r][c] = 3;  // a diagonal below the main one
+            else
+                p[r][c] = 0;
         }
     }
     p[15][15] = 1;
@@ -73,7 +77,8 @@ TEST_F(IconTest, ModesTurnTheIconByQuarterTurnsClockwise) {
         DrawIcon(100, 50, icon.data(), 15, 15, kTable, mode);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
-                ASSERT_EQ(GetPixel(100 + x, 50 + y), kTable[expected[y][x]]) << "mode " << mode << " at " << x << "," << y;
+                ASSERT_EQ(GetPixel(100 + x, 50 + y), kTable[expected[y][x]])
+                    << "mode " << mode << " at " << x << "," << y;
             }
         }
         EXPECT_EQ(GetPixel(99, 50), 0);
@@ -101,16 +106,11 @@ TEST_F(IconTest, SkippedAndTransparentCodesKeepTheScreen) {
 // The shared button shape, one string per row: '.' face (code 0), 'r' red
 // (1), 'd' dark red rim (2); lettering may only cover 'r' cells of rows 2..8.
 constexpr const char* kButtonRows[11] = {
-    "....................................",
-    "...rrrrrrrrrrrrrrrrrrrrrrrrrrrrrr...",
-    ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.",
-    ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.",
-    "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-    "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-    "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-    "drrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrd",
-    ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.",
-    ".ddrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrdd.",
+    "....................................", "...rrrrrrrrrrrrrrrrrrrrrrrrrrrrrr...",
+    ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.", ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.",
+    "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+    "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr", "drrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrd",
+    ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.", ".ddrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrdd.",
     "...dddddddddddddddddddddddddddddd...",
 };
 

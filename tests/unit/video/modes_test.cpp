@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/common/machine.h"
-#include "tests/support/fixture.h"
 #include "platform/video.h"
+#include "tests/support/fixture.h"
 #include "video/modes.h"
 
 namespace {

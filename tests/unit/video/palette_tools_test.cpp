@@ -26,9 +26,18 @@ TEST(DefaultPaletteTest, SampleEntries) {
     Palette p;
     std::memset(p, 0xEE, sizeof p);
     DefaultPalette(p);
-    ExpectEntries(p, {{0, 0, 0, 2},    {30, 0, 0, 62},   {31, 0, 0, 63},    {32, 2, 0, 61},
-                      {63, 63, 0, 0},  {64, 61, 2, 2},   {95, 0, 63, 63},   {113, 2, 31, 29},
-                      {136, 46, 49, 2}, {168, 48, 0, 63}, {200, 15, 2, 3}, {255, 0, 15, 13}});
+    ExpectEntries(p, {{0, 0, 0, 2},
+                      {30, 0, 0, 62},
+                      {31, 0, 0, 63},
+                      {32, 2, 0, 61},
+                      {63, 63, 0, 0},
+                      {64, 61, 2, 2},
+                      {95, 0, 63, 63},
+                      {113, 2, 31, 29},
+                      {136, 46, 49, 2},
+                      {168, 48, 0, 63},
+                      {200, 15, 2, 3},
+                      {255, 0, 15, 13}});
     for (int i = 0; i < kPaletteSize; ++i) EXPECT_LE(p[i], 63) << "byte " << i;
 }
 
@@ -36,9 +45,15 @@ TEST(StandardPaletteTest, UserInterfaceEntriesOverTheDefault) {
     Palette standard, generated;
     StandardPalette(standard);
     DefaultPalette(generated);
-    ExpectEntries(standard, {{246, 33, 33, 33}, {247, 43, 0, 0},   {248, 28, 0, 0},
-                             {249, 0, 0, 0},    {250, 28, 28, 28}, {251, 23, 23, 23},
-                             {252, 18, 18, 18}, {253, 48, 0, 0},   {254, 8, 48, 24}});
+    ExpectEntries(standard, {{246, 33, 33, 33},
+                             {247, 43, 0, 0},
+                             {248, 28, 0, 0},
+                             {249, 0, 0, 0},
+                             {250, 28, 28, 28},
+                             {251, 23, 23, 23},
+                             {252, 18, 18, 18},
+                             {253, 48, 0, 0},
+                             {254, 8, 48, 24}});
     EXPECT_EQ(std::memcmp(standard, generated, 246 * 3), 0);
     EXPECT_EQ(std::memcmp(standard + 255 * 3, generated + 255 * 3, 3), 0);  // 255 keeps its value
 }
@@ -74,14 +89,14 @@ TEST_P(NearestColourTest, FindsTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestColourTest,
-    ::testing::Values(
-        NearestCase{"ExactMatch", {{77, 10, 20, 30}}, 10, 20, 30, 77},
-        NearestCase{"PresentTwiceGivesTheLowerIndex", {{200, 5, 5, 5}, {90, 5, 5, 5}}, 5, 5, 5, 90},
-        NearestCase{"EquallyNearGivesTheLowerIndex", {{40, 10, 0, 0}, {20, 0, 10, 0}}, 5, 5, 0, 20},
-        NearestCase{"ClosestWins", {{3, 0, 0, 10}, {4, 0, 0, 1}}, 0, 0, 0, 4},
-        NearestCase{"OnlyInEntry255GivesTheNearestOfTheRest", {{255, 0, 0, 0}, {100, 2, 0, 0}}, 0, 0, 0, 100},
-        // Every entry but 255 is white: the farthest colour still finds one.
-        NearestCase{"FarthestColourStillFindsAnEntry", {{255, 0, 0, 0}}, 0, 0, 0, 0}),
+    ::testing::Values(NearestCase{"ExactMatch", {{77, 10, 20, 30}}, 10, 20, 30, 77},
+                      NearestCase{"PresentTwiceGivesTheLowerIndex", {{200, 5, 5, 5}, {90, 5, 5, 5}}, 5, 5, 5, 90},
+                      NearestCase{"EquallyNearGivesTheLowerIndex", {{40, 10, 0, 0}, {20, 0, 10, 0}}, 5, 5, 0, 20},
+                      NearestCase{"ClosestWins", {{3, 0, 0, 10}, {4, 0, 0, 1}}, 0, 0, 0, 4},
+                      NearestCase{
+                          "OnlyInEntry255GivesTheNearestOfTheRest", {{255, 0, 0, 0}, {100, 2, 0, 0}}, 0, 0, 0, 100},
+                      // Every entry but 255 is white: the farthest colour still finds one.
+                      NearestCase{"FarthestColourStillFindsAnEntry", {{255, 0, 0, 0}}, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<NearestCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

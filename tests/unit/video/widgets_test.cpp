@@ -34,10 +34,10 @@ protected:
 TEST_F(WidgetTest, EmptyLabelIsOneGreenColumnWithItsShadows) {
     DrawLabel(100, 50, "", kColours);
     std::map<std::pair<int, int>, uint8_t> expected;
-    expected[{99, 49}] = 17;                                     // top shadow: (x - 1, y - 1) to (x, y - 1)
+    expected[{99, 49}] = 17;  // top shadow: (x - 1, y - 1) to (x, y - 1)
     expected[{100, 49}] = 17;
-    for (int y = 50; y <= 58; ++y) expected[{99, y}] = 16;       // left shadow in dark border
-    for (int y = 50; y <= 58; ++y) expected[{100, y}] = 19;      // green field 1 x 9
+    for (int y = 50; y <= 58; ++y) expected[{99, y}] = 16;   // left shadow in dark border
+    for (int y = 50; y <= 58; ++y) expected[{100, y}] = 19;  // green field 1 x 9
     EXPECT_EQ(Drawn(), expected);
 }
 
@@ -63,20 +63,20 @@ TEST_F(WidgetTest, WellLeavesItsInsideAndShadowsTopAndLeft) {
     for (int y = 40; y <= 49; ++y) {
         for (int x = 50; x <= 69; ++x) ASSERT_EQ(GetPixel(x, y), 1) << x << "," << y;
     }
-    EXPECT_EQ(GetPixel(44, 35), 16);   // outer frame corner (x - mx - 3, y - my - 3)
-    EXPECT_EQ(GetPixel(74, 53), 16);   // (x + w + mx + 1, y + h + my + 1)
-    EXPECT_EQ(GetPixel(45, 36), 15);   // inner frame
+    EXPECT_EQ(GetPixel(44, 35), 16);  // outer frame corner (x - mx - 3, y - my - 3)
+    EXPECT_EQ(GetPixel(74, 53), 16);  // (x + w + mx + 1, y + h + my + 1)
+    EXPECT_EQ(GetPixel(45, 36), 15);  // inner frame
     EXPECT_EQ(GetPixel(73, 52), 15);
-    EXPECT_EQ(GetPixel(46, 45), 11);   // left margin
-    EXPECT_EQ(GetPixel(72, 45), 11);   // right margin
-    EXPECT_EQ(GetPixel(60, 37), 11);   // top margin
-    EXPECT_EQ(GetPixel(60, 51), 11);   // bottom margin
-    EXPECT_EQ(GetPixel(49, 39), 17);   // top shadow from (x - 1, y - 1)
-    EXPECT_EQ(GetPixel(69, 39), 17);   // to (x + w - 1, y - 1)
+    EXPECT_EQ(GetPixel(46, 45), 11);  // left margin
+    EXPECT_EQ(GetPixel(72, 45), 11);  // right margin
+    EXPECT_EQ(GetPixel(60, 37), 11);  // top margin
+    EXPECT_EQ(GetPixel(60, 51), 11);  // bottom margin
+    EXPECT_EQ(GetPixel(49, 39), 17);  // top shadow from (x - 1, y - 1)
+    EXPECT_EQ(GetPixel(69, 39), 17);  // to (x + w - 1, y - 1)
     EXPECT_EQ(GetPixel(70, 39), 11);
-    EXPECT_EQ(GetPixel(49, 40), 16);   // left shadow
+    EXPECT_EQ(GetPixel(49, 40), 16);  // left shadow
     EXPECT_EQ(GetPixel(49, 49), 16);
-    EXPECT_EQ(GetPixel(43, 35), 1);    // nothing outside the frame
+    EXPECT_EQ(GetPixel(43, 35), 1);  // nothing outside the frame
 }
 
 TEST_F(WidgetTest, RaisedPanelHasTwoBordersAroundAFace) {
@@ -134,8 +134,8 @@ TEST_F(WidgetTest, ColoursArePickedFromTheStandardPalette) {
     StandardPalette(palette);
     UiColours c{};
     PickUiColours(palette, c);
-    const uint8_t targets[9][3] = {{33, 33, 33}, {43, 0, 0},   {28, 0, 0},  {0, 0, 0},  {28, 28, 28},
-                                   {23, 23, 23}, {18, 18, 18}, {53, 0, 0},  {8, 48, 24}};
+    const uint8_t targets[9][3] = {{33, 33, 33}, {43, 0, 0},   {28, 0, 0}, {0, 0, 0},  {28, 28, 28},
+                                   {23, 23, 23}, {18, 18, 18}, {53, 0, 0}, {8, 48, 24}};
     for (int f = 0; f < 9; ++f) {
         if (f == kUiBrightRed) continue;  // not in the palette exactly
         EXPECT_EQ(0, std::memcmp(&palette[3 * c.c[f]], targets[f], 3)) << "field " << f;

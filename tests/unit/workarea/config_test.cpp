@@ -29,11 +29,11 @@ protected:
     // The names in the current folder (drive C:), sorted.
     static std::vector<std::string> Entries() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-
 };
 
 TEST_F(ConfigFile, MissingFileMeansTheCurrentDirectory) {
@@ -76,9 +76,7 @@ TEST_F(ConfigFile, WrittenBackWithTheOldBytesAfterTheText) {
 }
 
 TEST_F(ConfigFile, FirstRunWritesAnEmptyRecord) {
-    {
-        ConfigData config;
-    }
+    { ConfigData config; }
     EXPECT_EQ(probe::ReadHostFile("vt.cfg"), std::string(51, '\0'));
 }
 

@@ -36,19 +36,19 @@ const std::string k50Name = std::string(50, 'B') + ".PAL";  // a 50-character na
 const std::string k51Name = std::string(51, 'B') + ".PAL";
 const std::string k50Stem(50, 'B');
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SplitPathCases,
-    ::testing::Values(SplitCase{"DriveFoldersAndName", "C:\\GAMES\\WORLD1\\LEVEL.PAL", 1, "C:\\GAMES\\WORLD1\\", "LEVEL"},
-                      SplitCase{"NameOnly", "NAME.PAL", 1, "", "NAME"},
-                      SplitCase{"DotInAFolderEndsThePath", "DIR\\SUB.X\\F.PAL", 1, "DIR\\", "SUB"},
-                      SplitCase{"FolderOnly", "C:\\GAMES\\", 1, "C:\\GAMES\\", ""},
-                      SplitCase{"Empty", "", 1, "", ""},
-                      SplitCase{"DotDotEndsAtTheFirstDot", "..\\A.PAL", 1, "", ""},
-                      SplitCase{"DriveWithoutBackslashIsPartOfTheName", "C:NAME", 1, "", "C:NAME"},
-                      SplitCase{"FolderOf50CharactersFits", k50.c_str(), 1, k50.c_str(), ""},
-                      SplitCase{"NameOf50CharactersFits", k50Name.c_str(), 1, "", k50Stem.c_str()},
-                      SplitCase{"FolderOf51CharactersDoesNotFit", k51.c_str(), 0, "", ""},
-                      SplitCase{"NameOf51CharactersDoesNotFit", k51Name.c_str(), 0, "", ""}),
+INSTANTIATE_TEST_SUITE_P(Paths, SplitPathCases,
+                         ::testing::Values(SplitCase{"DriveFoldersAndName", "C:\\GAMES\\WORLD1\\LEVEL.PAL", 1,
+                                                     "C:\\GAMES\\WORLD1\\", "LEVEL"},
+                                           SplitCase{"NameOnly", "NAME.PAL", 1, "", "NAME"},
+                                           SplitCase{"DotInAFolderEndsThePath", "DIR\\SUB.X\\F.PAL", 1, "DIR\\", "SUB"},
+                                           SplitCase{"FolderOnly", "C:\\GAMES\\", 1, "C:\\GAMES\\", ""},
+                                           SplitCase{"Empty", "", 1, "", ""},
+                                           SplitCase{"DotDotEndsAtTheFirstDot", "..\\A.PAL", 1, "", ""},
+                                           SplitCase{"DriveWithoutBackslashIsPartOfTheName", "C:NAME", 1, "", "C:NAME"},
+                                           SplitCase{"FolderOf50CharactersFits", k50.c_str(), 1, k50.c_str(), ""},
+                                           SplitCase{"NameOf50CharactersFits", k50Name.c_str(), 1, "", k50Stem.c_str()},
+                                           SplitCase{"FolderOf51CharactersDoesNotFit", k51.c_str(), 0, "", ""},
+                                           SplitCase{"NameOf51CharactersDoesNotFit", k51Name.c_str(), 0, "", ""}),
                          probe::CaseName());
 
 TEST(FindExtension, FirstDotOrTheEnd) {

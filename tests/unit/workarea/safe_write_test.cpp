@@ -40,7 +40,9 @@ struct Outside {
     }
 };
 
-bool Save(const std::string& path, const std::string& bytes) { return WriteFileWhole(path.c_str(), bytes.data(), bytes.size()); }
+bool Save(const std::string& path, const std::string& bytes) {
+    return WriteFileWhole(path.c_str(), bytes.data(), bytes.size());
+}
 
 // Runs `body` in a child process; its exit code.
 template <typename Body>

@@ -28,8 +28,8 @@ double LevelDb(const std::vector<int16_t>& s, double frequency) {
 
 std::vector<uint8_t> SineRecording(int rate, double frequency, int count) {
     const uint8_t tc = static_cast<uint8_t>(256 - 1000000 / rate);
-    std::vector<uint8_t> blocks = {1, static_cast<uint8_t>((count + 2) & 0xFF), static_cast<uint8_t>((count + 2) >> 8), 0,
-                                   tc, 0};
+    std::vector<uint8_t> blocks = {
+        1, static_cast<uint8_t>((count + 2) & 0xFF), static_cast<uint8_t>((count + 2) >> 8), 0, tc, 0};
     for (int i = 0; i < count; ++i) {
         blocks.push_back(static_cast<uint8_t>(128 + std::lround(100 * std::sin(2 * M_PI * frequency * i / rate))));
     }
@@ -84,7 +84,7 @@ TEST(VoiceDriver, PortsAndInterruptsOfASoundBlaster) {
         uint16_t port, irq;
         uint8_t result;
     } cases[] = {{0x220, 7, 0}, {0x240, 5, 0}, {0x260, 2, 0}, {0x280, 10, 0}, {0x280, 3, 0},
-                 {0x210, 7, 1}, {0x230, 7, 1}, {0x2A0, 7, 1}, {0x220, 4, 1}, {0x220, 9, 1}};
+                 {0x210, 7, 1}, {0x230, 7, 1}, {0x2A0, 7, 1}, {0x220, 4, 1},  {0x220, 9, 1}};
     for (const auto& c : cases) {
         VoiceSetPort(c.port);
         VoiceSetInterrupt(c.irq);

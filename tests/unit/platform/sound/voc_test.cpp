@@ -80,20 +80,20 @@ TEST(VocBlocks, SilenceMarkerAndTextBetweenSounds) {
 }
 
 TEST(VocBlocks, RepeatPlaysCountPlusOneTimes) {
-    const auto all = Samples(ReadAll(Cat({Block(6, {2, 0}), Sound(kTc8000, 0, {0xC0}), Block(7, {}),
-                                          Sound(kTc8000, 0, {0x40})})));
+    const auto all =
+        Samples(ReadAll(Cat({Block(6, {2, 0}), Sound(kTc8000, 0, {0xC0}), Block(7, {}), Sound(kTc8000, 0, {0x40})})));
     EXPECT_EQ(all, (std::vector<int16_t>{16384, 16384, 16384, -16384}));
 }
 
 TEST(VocBlocks, EndlessRepeatGoesOnUntilStopped) {
-    const auto all = Samples(ReadAll(Cat({Block(6, {0xFF, 0xFF}), Sound(kTc8000, 0, {0xC0, 0xC0}), Block(7, {})}),
-                                     50000));
+    const auto all =
+        Samples(ReadAll(Cat({Block(6, {0xFF, 0xFF}), Sound(kTc8000, 0, {0xC0, 0xC0}), Block(7, {})}), 50000));
     EXPECT_GE(all.size(), 50000u);
 }
 
 TEST(VocBlocks, EndlessRepeatOfNothingEnds) {
-    const auto all = Samples(ReadAll(Cat({Block(6, {0xFF, 0xFF}), Block(4, {1, 0}), Block(7, {}),
-                                          Sound(kTc8000, 0, {0x40})})));
+    const auto all =
+        Samples(ReadAll(Cat({Block(6, {0xFF, 0xFF}), Block(4, {1, 0}), Block(7, {}), Sound(kTc8000, 0, {0x40})})));
     EXPECT_EQ(all, (std::vector<int16_t>{-16384}));
 }
 
