@@ -2,7 +2,7 @@
 # Installs what the suite needs to build, run and test on Debian. Quick when
 # everything is there already.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev xfonts-base
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
           console-setup-linux xvfb xauth xdotool openbox libx11-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 
 #include "platform/common/machine.h"
 #include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_close_question.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/sdl_state.h"
@@ -18,29 +19,11 @@ namespace {
 // work without asking.
 void CloseRequested() {
     Machine& m = TheMachine();
-    SdlState& s = Sdl();
     if (m.unsavedQuery != nullptr && m.unsavedQuery()) {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-        };
-        SDL_MessageBoxData box{};
-        box.flags = SDL_MESSAGEBOX_WARNING;
-        box.window = s.window;
-        box.title = s.programName.c_str();
-        box.message = "Unsaved changes--Really Quit?";
-        box.numbuttons = 2;
-        box.buttons = buttons;
-        int answer = 0;
-        if (SDL_ShowMessageBox(&box, &answer) != 0) {
-            // No way to ask (on X11 the box needs the server's core fonts):
-            // the work stays, and the program's own Quit still ends it.
-            std::fprintf(stderr, "%s: Unsaved changes--the window stays open (%s)\n", s.programName.c_str(),
-                         SDL_GetError());
-            answer = 0;
-        }
-        InvalidateWindow();
-        if (answer != 1) return;
+        SDL_ShowCursor(SDL_ENABLE);  // the program draws no pointer on every screen
+        const bool quit = AskCloseQuestion();
+        SDL_ShowCursor(SDL_DISABLE);
+        if (!quit) return;
     }
     std::exit(m.quitCode);
 }

@@ -458,9 +458,13 @@ void ToggleFullScreen() {
 }
 
 void SaveScreenshot() {
-    SdlState& s = Sdl();
     RgbImage image;
     RenderScreen(TheMachine(), true, image);
+    SavePicture(image);
+}
+
+void SavePicture(const RgbImage& image) {
+    SdlState& s = Sdl();
     for (int n = 1; n <= 999; ++n) {
         char name[300];
         std::snprintf(name, sizeof name, "%s-%03d.png", s.programName.c_str(), n);
@@ -488,6 +492,33 @@ bool WindowToProgramUnits(int x, int y, int* unitX, int* unitY) {
     *unitX = (x - s.viewport.x) * unitsW / s.viewport.w;
     *unitY = (y - s.viewport.y) * unitsH / s.viewport.h;
     return true;
+}
+
+bool WindowToTextCell(int x, int y, int* column, int* row) {
+    const SdlState& s = Sdl();
+    if (s.viewport.w <= 0 || s.viewport.h <= 0) return false;
+    if (x < s.viewport.x || y < s.viewport.y || x >= s.viewport.x + s.viewport.w ||
+        y >= s.viewport.y + s.viewport.h) {
+        return false;
+    }
+    *column = (x - s.viewport.x) * kTextColumns / s.viewport.w;
+    *row = (y - s.viewport.y) * kTextRows / s.viewport.h;
+    return true;
+}
+
+void ShowPicture(const RgbImage& image) {
+    SdlState& s = Sdl();
+    if (!s.window) return;
+    if (s.renderer) {
+        RgbImage screen = std::move(s.image);
+        s.image = image;
+        DrawWithRenderer(s);
+        s.image = std::move(screen);
+    } else {
+        s.surfaceStale = true;
+        DrawIntoSurface(s, image, nullptr);
+    }
+    s.shownValid = false;
 }
 
 std::string WindowPlacement() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/common/render.h"
+
 // The exit code of a program that cannot open its window.
 constexpr int kExitNoWindow = 1;
 // Opens the window (titled with the program's name) and its renderer. Ends
@@ -23,11 +25,20 @@ uint64_t NextBlinkChange(uint64_t now);
 // resize).
 void InvalidateWindow();
 void ToggleFullScreen();
-// Writes a PNG of the screen into the current directory.
+// Writes a PNG of the screen into the current directory
+// (<program>-001.png, the first number free).
 void SaveScreenshot();
+// Writes `image` as SaveScreenshot does.
+void SavePicture(const RgbImage& image);
 // The program's pointer units (pixels in mode 13h, quarter cells in text
 // mode) under a window position; false when the screen does not cover it.
 bool WindowToProgramUnits(int x, int y, int* unitX, int* unitY);
+// The text cell (80 x 25) under a window position; false when the screen
+// does not cover it.
+bool WindowToTextCell(int x, int y, int* column, int* row);
+// Shows `image` (any size, stretched as the screen is) in place of the
+// screen until the next present.
+void ShowPicture(const RgbImage& image);
 // "x,y,w,h[,f]": where the window is, for a program started from this one.
 std::string WindowPlacement();
 void HideWindow();

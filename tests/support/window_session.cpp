@@ -2,9 +2,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,8 @@ pid_t Start(const std::vector<std::string>& args, const std::string& display, co
     const pid_t pid = fork();
     if (pid != 0) return pid;
     setpgid(0, 0);
+    // Whatever happens to the test, its X servers and programs end with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
@@ -154,7 +158,38 @@ std::string WindowProgram::WaitForWindow(double seconds, pid_t pid) {
     return window_;
 }
 
-void WindowProgram::Key(const std::string& key) const { server_.Xdotool({"key", "--window", window_, key}); }
+void WindowProgram::Key(const std::string& key) const {
+    // Sent to the window as X events of its own. (xdotool types into a
+    // focused window through the XTEST keyboard instead, re-mapping keys it
+    // does not find, and the window loses the first key after a re-map.)
+    ::Display* x = XOpenDisplay(server_.Display().c_str());
+    if (x == nullptr) return;
+    unsigned int state = 0;
+    std::string name = key;
+    for (size_t plus; (plus = name.find('+')) != std::string::npos && plus + 1 < name.size();) {
+        const std::string modifier = name.substr(0, plus);
+        if (modifier == "alt") state |= Mod1Mask;
+        if (modifier == "ctrl") state |= ControlMask;
+        if (modifier == "shift") state |= ShiftMask;
+        name = name.substr(plus + 1);
+    }
+    const KeySym sym = XStringToKeysym(name.c_str());
+    XEvent e{};
+    e.xkey.display = x;
+    e.xkey.window = static_cast<::Window>(std::stoul(window_));
+    e.xkey.root = DefaultRootWindow(x);
+    e.xkey.subwindow = None;
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.state = state;
+    e.xkey.keycode = XKeysymToKeycode(x, sym);
+    e.xkey.type = KeyPress;
+    XSendEvent(x, e.xkey.window, True, KeyPressMask, &e);
+    e.xkey.type = KeyRelease;
+    XSendEvent(x, e.xkey.window, True, KeyReleaseMask, &e);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
 
 void WindowProgram::Close() const {
     ::Display* x = XOpenDisplay(server_.Display().c_str());
@@ -174,7 +209,7 @@ Picture WindowProgram::Screenshot() {
     const std::string name = workArea_ + "/" + program_ + "-001.png";
     fs::remove(name);
     Key("Print");
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400 && WaitForExit(0) < 0; ++i) {
         if (fs::exists(name)) {
             Picture p = ReadPng(name);
             fs::remove(name);

@@ -65,7 +65,7 @@ public:
     template <typename Ready>
     Picture ScreenshotWhen(Ready ready, double seconds = 10) {
         Picture p;
-        for (double waited = 0; waited < seconds; waited += 0.1) {
+        for (double waited = 0; waited < seconds && WaitForExit(0) < 0; waited += 0.1) {
             p = Screenshot();
             if (ready(p)) break;
             Pause(0.1);
