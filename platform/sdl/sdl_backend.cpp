@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_exec.h"
+#include "platform/sdl/sdl_host_loss.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/sdl_state.h"
@@ -46,6 +47,7 @@ constexpr uint64_t kLongestSleepMicros = 250000;
 void Stop() {
     SdlState& s = Sdl();
     s.stopped = true;
+    if (s.displayLost) return;  // SDL would talk to the display
     CloseWindow();
     SDL_Quit();
 }
@@ -57,6 +59,7 @@ bool Started() {
     if (!s.started) {
         s.started = true;
         OpenWindow();
+        WatchHost();
         OpenJoystick();
         ForgetHostPointer();
         TheMachine().shiftFlags = BiosShiftFlagsForSdl(SDL_GetModState());

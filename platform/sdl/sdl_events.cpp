@@ -8,6 +8,7 @@
 #include "platform/common/machine.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_close_question.h"
+#include "platform/sdl/sdl_host_loss.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/sdl_state.h"
@@ -97,6 +98,9 @@ void PumpEvents(uint64_t now) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Dispatch(e);
     ReadJoystick();
+    // The program that started this one and waited for it has ended: as
+    // when the window is closed.
+    if (ParentGone()) CloseRequested();
 }
 
 bool WaitForEvents(uint64_t until) {
@@ -110,5 +114,6 @@ bool WaitForEvents(uint64_t until) {
     while (SDL_PollEvent(&e)) Dispatch(e);
     s.lastPump = NowMicros();
     ReadJoystick();
+    if (ParentGone()) CloseRequested();
     return true;
 }

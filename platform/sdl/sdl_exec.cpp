@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_host_loss.h"
 #include "platform/sdl/sdl_window.h"
 
 extern char** environ;
@@ -19,9 +20,14 @@ int ExecInWindow(const char* path, const char* argument) {
     const std::string placement = "VORTALE_WINDOW=" + WindowPlacement();
     std::vector<char*> env;
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "VORTALE_WINDOW=", 15) != 0) env.push_back(*e);
+        if (std::strncmp(*e, "VORTALE_WINDOW=", 15) != 0 && std::strncmp(*e, "VORTALE_PARENT_PID=", 19) != 0) {
+            env.push_back(*e);
+        }
     }
     env.push_back(const_cast<char*>(placement.c_str()));
+    // The child ends when this program does (sdl_host_loss.h).
+    const std::string parent = std::string(kParentVariable) + "=" + std::to_string(getpid());
+    env.push_back(const_cast<char*>(parent.c_str()));
     env.push_back(nullptr);
     char* argv[] = {const_cast<char*>(path), const_cast<char*>(argument), nullptr};
 

@@ -12,7 +12,8 @@
 
 struct SdlState {
     bool started = false;
-    bool stopped = false;  // after exit: the window is gone, nothing is shown
+    bool stopped = false;      // after exit: the window is gone, nothing is shown
+    bool displayLost = false;  // the connection to the display broke
     std::string programName;
 
     // Window. Without a GPU the screen is scaled into the window's own

@@ -62,6 +62,8 @@ void Stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -134,8 +136,17 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& program, 
     pid_ = Start(command, server.Display(), workArea, workArea + "/stderr.txt", env);
 }
 
+WindowProgram::WindowProgram(const XServer& server, const std::string& program, const std::string& workArea,
+                             pid_t pid)
+    : server_(server), owned_(false), program_(program), workArea_(workArea), pid_(pid) {}
+
+WindowProgram WindowProgram::Attach(const XServer& server, const std::string& program, const std::string& workArea,
+                                    pid_t pid) {
+    return WindowProgram(server, program, workArea, pid);
+}
+
 WindowProgram::~WindowProgram() {
-    if (exitCode_ < 0 && WaitForExit(0) < 0) {
+    if (owned_ && exitCode_ < 0 && WaitForExit(0) < 0) {
         // Its whole process group: a program it started too.
         kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
@@ -164,6 +175,7 @@ void WindowProgram::Key(const std::string& key) const {
     // does not find, and the window loses the first key after a re-map.)
     ::Display* x = XOpenDisplay(server_.Display().c_str());
     if (x == nullptr) return;
+    XSetErrorHandler(IgnoreXError);  // the window may have closed meanwhile
     unsigned int state = 0;
     std::string name = key;
     for (size_t plus; (plus = name.find('+')) != std::string::npos && plus + 1 < name.size();) {
@@ -194,6 +206,7 @@ void WindowProgram::Key(const std::string& key) const {
 void WindowProgram::Close() const {
     ::Display* x = XOpenDisplay(server_.Display().c_str());
     if (x == nullptr) return;
+    XSetErrorHandler(IgnoreXError);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = static_cast<::Window>(std::stoul(window_));
@@ -223,6 +236,13 @@ Picture WindowProgram::Screenshot() {
 int WindowProgram::WaitForExit(double seconds) {
     if (exitCode_ >= 0) return exitCode_;
     for (double waited = 0;; waited += 0.02) {
+        if (!owned_) {
+            // Not our child: only whether it still runs can be known.
+            if (kill(pid_, 0) != 0) return exitCode_ = 0;
+            if (waited >= seconds) return -1;
+            Pause(0.02);
+            continue;
+        }
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -41,7 +41,12 @@ public:
     WindowProgram(const XServer& server, const std::string& program, const std::string& workArea,
                   const std::vector<std::string>& args = {},
                   const std::vector<std::pair<std::string, std::string>>& env = {});
+    // A program of the suite that another one started (process `pid`).
+    static WindowProgram Attach(const XServer& server, const std::string& program, const std::string& workArea,
+                                pid_t pid);
     ~WindowProgram();
+    // Leaves the process alone from now on (not ended with this object).
+    void Release() { owned_ = false; }
     WindowProgram(const WindowProgram&) = delete;
     WindowProgram& operator=(const WindowProgram&) = delete;
 
@@ -81,7 +86,10 @@ public:
     static void Pause(double seconds);
 
 private:
+    WindowProgram(const XServer& server, const std::string& program, const std::string& workArea, pid_t pid);
+
     const XServer& server_;
+    bool owned_ = true;
     std::string program_;
     std::string workArea_;
     std::string window_;
