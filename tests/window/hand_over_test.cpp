@@ -47,7 +47,7 @@ int Runs() {
 
 class HandOver : public testing::TestWithParam<bool> {};
 
-TEST_P(HandOver, RepeatedWithoutAnXErrorAndEndsWithZero) {
+TEST_P(HandOver, RepeatedComesBackAndEndsWithZero) {
     XServer x(GetParam());
     ASSERT_TRUE(x.Running());
     x.MovePointer(5, 5);
