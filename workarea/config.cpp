@@ -58,12 +58,8 @@ ConfigData::~ConfigData() {
     const std::size_t length = strnlen(WorkDir, kWorkDirSize - 1);
     std::memcpy(record, WorkDir, length);
     record[length] = 0;
-    // Nothing to remember when there was no vt.cfg and the work area is
-    // still the starting folder: a first run leaves no empty record behind.
-    uint8_t existing[sizeof record];
-    const bool remember = length > 0 || ReadConfigRecord(existing);
     // Written whole or not at all; a failure is not reported.
-    if (remember) WriteFileWhole(kConfigName, record, sizeof record);
+    WriteFileWhole(kConfigName, record, sizeof record);
     if (StandaloneRun) {
         BiosSetVideoMode(3);
         VideoMode = kTextMode;
