@@ -19,11 +19,11 @@ namespace {
 // message box (light red on red, double frame, grey shadow).
 constexpr int kLeft = 23;
 constexpr int kTop = 8;
-constexpr int kWidth = 34;   // frame included
+constexpr int kWidth = 34;  // frame included
 constexpr int kHeight = 5;
 constexpr uint8_t kBoxAttr = 0x4C;
 constexpr uint8_t kTextAttr = 0x4F;
-constexpr uint8_t kChosenAttr = 0x2F;   // the answer Enter gives
+constexpr uint8_t kChosenAttr = 0x2F;  // the answer Enter gives
 constexpr uint8_t kShadowAttr = 0x70;
 constexpr const char kQuestion[] = "Unsaved changes--Really Quit?";
 // The answers on the box's last inner line, and where they are.
@@ -132,7 +132,7 @@ bool AskCloseQuestion() {
     // Everything the user does until the answer goes to the question: the
     // program sees none of it.
     Answer answer = Answer::None;
-    uint8_t pressedOn = 0;   // the button pressed over an answer
+    uint8_t pressedOn = 0;  // the button pressed over an answer
     while (answer == Answer::None) {
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 250)) continue;
@@ -161,8 +161,7 @@ bool AskCloseQuestion() {
                     ShowPicture(picture);
                 }
                 break;
-            default:
-                break;  // a second close, pointer moves, key releases: nothing
+            default: break;  // a second close, pointer moves, key releases: nothing
         }
     }
     // The program's own screen comes back in full at the next present; the

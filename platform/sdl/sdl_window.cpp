@@ -497,8 +497,7 @@ bool WindowToProgramUnits(int x, int y, int* unitX, int* unitY) {
 bool WindowToTextCell(int x, int y, int* column, int* row) {
     const SdlState& s = Sdl();
     if (s.viewport.w <= 0 || s.viewport.h <= 0) return false;
-    if (x < s.viewport.x || y < s.viewport.y || x >= s.viewport.x + s.viewport.w ||
-        y >= s.viewport.y + s.viewport.h) {
+    if (x < s.viewport.x || y < s.viewport.y || x >= s.viewport.x + s.viewport.w || y >= s.viewport.y + s.viewport.h) {
         return false;
     }
     *column = (x - s.viewport.x) * kTextColumns / s.viewport.w;

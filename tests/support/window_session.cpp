@@ -136,8 +136,7 @@ WindowProgram::WindowProgram(const XServer& server, const std::string& program, 
     pid_ = Start(command, server.Display(), workArea, workArea + "/stderr.txt", env);
 }
 
-WindowProgram::WindowProgram(const XServer& server, const std::string& program, const std::string& workArea,
-                             pid_t pid)
+WindowProgram::WindowProgram(const XServer& server, const std::string& program, const std::string& workArea, pid_t pid)
     : server_(server), owned_(false), program_(program), workArea_(workArea), pid_(pid) {}
 
 WindowProgram WindowProgram::Attach(const XServer& server, const std::string& program, const std::string& workArea,

@@ -30,7 +30,8 @@ void ClickAt(const XServer& x, const WindowProgram& p, WindowPoint at) {
 
 bool QuestionShown(const Picture& p) {
     // The question box: red background behind "Unsaved changes".
-    return p.width == 720 && p.Pixel(25 * 9 + 8, 9 * 16 + 15) == kBoxRed && p.Pixel(24 * 9 + 8, 11 * 16 + 15) == kBoxRed;
+    return p.width == 720 && p.Pixel(25 * 9 + 8, 9 * 16 + 15) == kBoxRed &&
+           p.Pixel(24 * 9 + 8, 11 * 16 + 15) == kBoxRed;
 }
 
 bool Settled(WindowProgram& p, Picture* shown) {
